@@ -1,0 +1,73 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+namespace whittle {
+namespace {
+[[noreturn]] void Bad(const std::string& line) { throw std::invalid_argument(line); }
+
+double PositiveNumber(std::string_view flag, std::string_view text) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0)
+        Bad(std::string(flag) + " needs a positive number, not '" + std::string(text) + "'");
+    return v;
+}
+
+long PositiveWhole(std::string_view flag, std::string_view text) {
+    long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v <= 0)
+        Bad(std::string(flag) + " needs a positive whole number, not '" + std::string(text) + "'");
+    return v;
+}
+
+void ParseSize(std::string_view text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) Bad("--size needs WIDTHxHEIGHT, such as 540x960, not '" + std::string(text) + "'");
+    long w = PositiveWhole("--size", text.substr(0, x));
+    long h = PositiveWhole("--size", text.substr(x + 1));
+    if (w > 8192 || h > 8192) Bad("--size may be at most 8192x8192");
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: whittle [--headless] [--data-dir DIR] [--seconds S | --frames N] [--dt SEC] [--input FILE]\n"
+           "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR]\n";
+}
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+    CommandLine c;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) Bad(std::string(flag) + " needs a value");
+            std::string_view v = argv[++i];
+            if (v.empty()) Bad(std::string(flag) + " needs a value");
+            return v;
+        };
+        if (flag == "--headless") c.headless = true;
+        else if (flag == "--fps") c.showFps = true;
+        else if (flag == "--help" || flag == "-h") c.help = true;
+        else if (flag == "--data-dir") c.dataDir = value();
+        else if (flag == "--assets") c.assetDir = value();
+        else if (flag == "--input") c.inputFile = value();
+        else if (flag == "--screenshot") c.screenshot = value();
+        else if (flag == "--seconds") c.seconds = PositiveNumber(flag, value());
+        else if (flag == "--frames") c.frames = PositiveWhole(flag, value());
+        else if (flag == "--dt") c.dt = PositiveNumber(flag, value());
+        else if (flag == "--size") ParseSize(value(), c.width, c.height);
+        else if (flag == "--seed") c.seed = static_cast<unsigned>(PositiveWhole(flag, value()));
+        else Bad("unknown option '" + std::string(flag) + "'");
+    }
+    if (c.seconds && c.frames) Bad("give --seconds or --frames, not both");
+    if (c.dt > 1) Bad("--dt may be at most 1 second");
+    return c;
+}
+
+}  // namespace whittle

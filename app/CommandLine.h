@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace whittle {
+
+// What the `whittle` command was asked to do.
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;      // empty: the default data folder
+    std::string assetDir;     // empty: the built-in asset folder
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    double dt = 1.0 / 60.0;
+    std::string inputFile;
+    int width = 540, height = 960;
+    std::string screenshot;
+    bool showFps = false;
+    unsigned seed = 1;
+    bool help = false;
+
+    // Throws std::invalid_argument with one line that names the problem.
+    static CommandLine Parse(int argc, const char* const* argv);
+    static const char* Usage();
+};
+
+}  // namespace whittle

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "platform/core/Input.h"
+
+namespace whittle {
+
+// A recorded pointer: events applied at the first frame whose game time reaches their time.
+class InputScript {
+public:
+    struct Entry {
+        double time;
+        PointerEvent event;
+    };
+
+    // Throws std::runtime_error naming the file and the place.
+    static InputScript Load(const std::filesystem::path& file);
+    // Queues every event whose time has come.
+    void Feed(double gameTime);
+
+    std::vector<Entry> entries;
+
+private:
+    size_t next_ = 0;
+};
+
+}  // namespace whittle

@@ -1,0 +1,15 @@
+#include "flow/AdvertisingStart.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/Advertising.h"
+#include "whittle/AdKey.h"
+
+namespace whittle {
+
+void AdvertisingStart::Run() {
+    Advertising::RegisterInitializedCallback([] { Log::Info("Advertising SDK initialized; ads may be loaded now"); });
+    Advertising::SetKey(kAdvertisingKey);
+    Advertising::Initialize();
+}
+
+}  // namespace whittle

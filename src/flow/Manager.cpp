@@ -1,0 +1,70 @@
+#include "flow/Manager.h"
+
+#include "flow/DataManager.h"
+#include "platform/core/World.h"
+#include "platform/scene/Registry.h"
+#include "platform/tween/Tween.h"
+
+namespace whittle {
+
+Ref<Manager> Manager::singleton;
+
+void Manager::Awake() {
+    if (singleton.alive()) {
+        Destroy(*this);
+        return;
+    }
+    singleton = this;
+}
+
+void Manager::Start() { Active(nextLevel); }
+
+void Manager::Active(int level) {
+    activeManager = managers[level];
+    Transform& viewpoint = cameras[level]->transform();
+    Tween::Move(cam->transform(), viewpoint.position(), 1);
+    Tween::Rotate(cam->transform(), viewpoint.rotation(), 1);
+    cam->orthographic = false;
+    StartSequence(ActiveStream(level));
+    nextLevel++;
+}
+
+Sequence Manager::ActiveStream(int level) {
+    co_await Wait(0.6);
+    cam->orthographic = cameras[level]->Get<Camera>()->orthographic;
+    co_await Wait(0.6);
+    managers[level]->Activate();
+}
+
+void Manager::NextPart() { EndPart(doneButton); }
+
+void Manager::StartButton() { EndPart(startButton); }
+
+void Manager::EndPart(Ref<Object>& button) {
+    button->SetActive(false);
+    if (nextLevel == static_cast<int>(managers.size())) {
+        DataManager::singleton->NextLevel();
+        return;
+    }
+    StartSequence(NextPartStream());
+}
+
+Sequence Manager::NextPartStream() {
+    activeManager->Deactivate();
+    co_await Wait(waitTimes[nextLevel - 1]);
+    DataManager::singleton->NextPart(nextLevel);
+    Active(nextLevel);
+}
+
+WHITTLE_COMPONENT(Manager) {
+    type.Field("waitTimes", &Manager::waitTimes)
+        .Field("startButton", &Manager::startButton)
+        .Field("doneButton", &Manager::doneButton)
+        .Field("managers", &Manager::managers)
+        .Field("cam", &Manager::cam)
+        .Field("cameras", &Manager::cameras)
+        .Operation("NextPart", &Manager::NextPart)
+        .Operation("StartButton", &Manager::StartButton);
+}
+
+}  // namespace whittle

@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "flow/PartManager.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+
+namespace whittle {
+
+// The level sequencer: activates the level parts one after the other and moves the camera to
+// each one's viewpoint.
+class Manager : public Component {
+public:
+    std::vector<float> waitTimes;
+    Ref<Object> startButton;
+    Ref<Object> doneButton;
+    std::vector<Ref<PartManager>> managers;
+    Ref<Camera> cam;
+    std::vector<Ref<Object>> cameras;
+
+    static Ref<Manager> singleton;
+
+    void Awake() override;
+    void Start() override;
+
+    void NextPart();
+    void StartButton();
+    void Active(int level);
+
+    int nextLevelForTests() const { return nextLevel; }
+
+private:
+    void EndPart(Ref<Object>& button);
+    Sequence ActiveStream(int level);
+    Sequence NextPartStream();
+
+    Ref<PartManager> activeManager;
+    int nextLevel = 0;
+};
+
+}  // namespace whittle

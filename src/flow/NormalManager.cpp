@@ -1,0 +1,17 @@
+#include "flow/NormalManager.h"
+
+#include "flow/ProgressManager.h"
+#include "platform/scene/Registry.h"
+
+namespace whittle {
+
+void NormalManager::Activate() {
+    ProgressManager::singleton->ActivePart(4);
+    SetObjectsActive(true);
+}
+
+void NormalManager::Deactivate() { SetObjectsActive(false); }
+
+WHITTLE_COMPONENT(NormalManager) { type.Base<PartManager>(); }
+
+}  // namespace whittle

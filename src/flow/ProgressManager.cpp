@@ -1,0 +1,32 @@
+#include "flow/ProgressManager.h"
+
+#include "platform/core/World.h"
+#include "platform/scene/Registry.h"
+
+namespace whittle {
+
+Ref<ProgressManager> ProgressManager::singleton;
+
+void ProgressManager::Awake() {
+    if (singleton.alive()) {
+        Destroy(*this);
+        return;
+    }
+    singleton = this;
+}
+
+void ProgressManager::ActivePart(int i) {
+    barMain->SetActive(true);
+    bar->fillAmount = i * 0.25f;
+    if (i > 0) done[i - 1]->fillAmount = 1;
+    active[i]->fillAmount = 1;
+}
+
+WHITTLE_COMPONENT(ProgressManager) {
+    type.Field("barMain", &ProgressManager::barMain)
+        .Field("done", &ProgressManager::done)
+        .Field("active", &ProgressManager::active)
+        .Field("bar", &ProgressManager::bar);
+}
+
+}  // namespace whittle

@@ -1,0 +1,37 @@
+#include "flow/UIManager.h"
+
+#include "platform/scene/Registry.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/settings/Settings.h"
+
+namespace whittle {
+
+Ref<UIManager> UIManager::Instance;
+
+void UIManager::Awake() { Instance = this; }
+
+void UIManager::Start() {
+    nextBtn->onClick.AddListener([this] { NextScene(); });
+    resetBtn->onClick.AddListener([this] { ResetScene(); });
+}
+
+void UIManager::NextScene() {
+    int stored = Settings::GetInt("CurrentLevel", 1);
+    int next = (stored + 1) % SceneManager::sceneCountInBuildSettings();
+    if (next == 0) next = 1;
+    Settings::SetInt("CurrentLevel", next);
+    SceneManager::LoadScene(next);
+}
+
+void UIManager::ResetScene() { SceneManager::LoadScene(SceneManager::activeSceneBuildIndex()); }
+
+void UIManager::EnableUI(bool isWin) { (isWin ? winPanel : failPanel)->SetActive(true); }
+
+WHITTLE_COMPONENT(UIManager) {
+    type.Field("winPanel", &UIManager::winPanel)
+        .Field("failPanel", &UIManager::failPanel)
+        .Field("nextBtn", &UIManager::nextBtn)
+        .Field("resetBtn", &UIManager::resetBtn);
+}
+
+}  // namespace whittle

@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace whittle {
+
+enum class PointerAction { Down, Move, Up };
+
+struct PointerEvent {
+    PointerAction action = PointerAction::Move;
+    vec2 position{0, 0};  // screen pixels, origin bottom left
+};
+
+// The single pointer: a finger on the phone, the mouse on the desktop.
+// On the frame of a press it is pressed and held; on the frame of a release it is released and
+// no longer held. A press taken by the user interface is not seen by the world at all.
+class Input {
+public:
+    static bool pressed();
+    static bool held();
+    static bool released();
+    static vec2 position();
+
+    // What the pointer did whoever owns the press; the user interface reads these.
+    static bool rawPressed();
+    static bool rawHeld();
+    static bool rawReleased();
+
+    // The user interface owns the current press until its release.
+    static void CaptureByInterface();
+    static bool capturedByInterface();
+
+    // Frame loop: queue events as they come, apply them at the start of a frame.
+    static void Queue(const PointerEvent& event);
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace whittle

@@ -1,0 +1,26 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace whittle {
+namespace {
+Log::Sink& CurrentSink() {
+    static Log::Sink sink;
+    return sink;
+}
+
+void Write(const char* level, const std::string& line) {
+    if (auto& sink = CurrentSink()) {
+        sink(level, line);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %s\n", level, line.c_str());
+}
+}  // namespace
+
+void Log::Info(const std::string& line) { Write("info", line); }
+void Log::Warning(const std::string& line) { Write("warning", line); }
+void Log::Error(const std::string& line) { Write("error", line); }
+void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+
+}  // namespace whittle

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace whittle {
+
+// The debug log: plain lines on stderr. Tests may capture the lines.
+class Log {
+public:
+    static void Info(const std::string& line);
+    static void Warning(const std::string& line);
+    static void Error(const std::string& line);
+
+    // Replaces the writer (tests capture lines); an empty function restores stderr.
+    using Sink = std::function<void(const std::string& level, const std::string& line)>;
+    static void SetSink(Sink sink);
+};
+
+}  // namespace whittle

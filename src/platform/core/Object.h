@@ -1,0 +1,126 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Lifetime.h"
+#include "platform/core/Transform.h"
+
+namespace whittle {
+
+class Component;
+class World;
+
+// A scene object: a transform, components, an active flag, a tag and a physics layer.
+class Object : public Lifetime {
+public:
+    Object(World& world, std::string name);
+    ~Object() override;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    std::string layer = "Default";
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& world() const { return *world_; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    // Switching on runs Awake (first time) and OnEnable; switching off runs OnDisable and stops
+    // the timed sequences of every component below.
+    void SetActive(bool active);
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    // The first live component of type T.
+    template <class T>
+    T* Get() const;
+    template <class T>
+    std::vector<T*> GetAll() const;
+    // Depth first through the children, this object included.
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetInParent() const;
+
+    // Adds a component; on an active object it wakes at once.
+    template <class T, class... Args>
+    T& Add(Args&&... args);
+    Component& AddComponent(std::unique_ptr<Component> component);
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Object* parentObject() const;
+
+    // The id this object had in its scene file (empty for objects made in code).
+    std::string sceneId;
+
+private:
+    friend class World;
+
+    World* world_;
+    Transform transform_;
+    bool active_ = true;
+    bool keptAcrossLoads_ = false;
+    bool live_ = false;  // belongs to the running world (false while a scene is still being built)
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace whittle
+
+#include "platform/core/Component.h"
+
+namespace whittle {
+
+template <class T>
+T* Object::Get() const {
+    for (const auto& c : components_)
+        if (c->alive())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetAll() const {
+    std::vector<T*> all;
+    for (const auto& c : components_)
+        if (c->alive())
+            if (auto* t = dynamic_cast<T*>(c.get())) all.push_back(t);
+    return all;
+}
+
+template <class T>
+T* Object::GetInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = Get<T>()) return t;
+    for (Transform* child : transform_.children())
+        if (T* t = child->object().template GetInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetAllInChildren(bool includeInactive) const {
+    std::vector<T*> all;
+    if (!includeInactive && !activeInHierarchy()) return all;
+    for (T* t : GetAll<T>()) all.push_back(t);
+    for (Transform* child : transform_.children())
+        for (T* t : child->object().template GetAllInChildren<T>(includeInactive)) all.push_back(t);
+    return all;
+}
+
+template <class T>
+T* Object::GetInParent() const {
+    for (const Object* o = this; o; o = o->parentObject())
+        if (T* t = o->Get<T>()) return t;
+    return nullptr;
+}
+
+template <class T, class... Args>
+T& Object::Add(Args&&... args) {
+    return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+}  // namespace whittle

@@ -1,0 +1,18 @@
+#include "platform/core/Screen.h"
+
+namespace whittle {
+namespace {
+struct ScreenSize {
+    int width = 540, height = 960;
+};
+ScreenSize& screen() {
+    static ScreenSize s;
+    return s;
+}
+}  // namespace
+
+int Screen::width() { return screen().width; }
+int Screen::height() { return screen().height; }
+void Screen::SetSize(int width, int height) { screen() = {width, height}; }
+
+}  // namespace whittle

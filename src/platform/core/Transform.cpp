@@ -1,0 +1,92 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace whittle {
+
+vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Transform::SetPosition(const vec3& p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+void Transform::SetRotation(const quat& q) {
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const vec3& p, const quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+mat4 Transform::localToWorldMatrix() const {
+    mat4 local = glm::translate(mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(mat4(1), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+vec3 Transform::TransformPoint(const vec3& p) const { return vec3(localToWorldMatrix() * vec4(p, 1)); }
+
+vec3 Transform::InverseTransformPoint(const vec3& p) const { return vec3(worldToLocalMatrix() * vec4(p, 1)); }
+
+void Transform::Rotate(const vec3& euler, Space space) {
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * Math::Euler(euler));
+    else
+        SetRotation(Math::Euler(euler) * rotation());
+}
+
+void Transform::Translate(const vec3& delta, Space space) {
+    SetPosition(position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::LookAt(const vec3& worldPoint, const vec3& worldUp) {
+    SetRotation(Math::LookRotation(worldPoint - position(), worldUp, rotation()));
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
+    if (newParent == parent_ || newParent == this) return;
+    if (newParent && newParent->IsChildOf(*this)) return;  // would make a loop
+    vec3 worldPos = position();
+    quat worldRot = rotation();
+    vec3 worldScale = lossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (!keepWorldPose) return;
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    vec3 parentScale = parent_ ? parent_->lossyScale() : vec3(1);
+    auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
+    localScale_ = vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z));
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+}  // namespace whittle

@@ -1,0 +1,285 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace whittle {
+namespace {
+World* currentWorld = nullptr;
+
+template <class F>
+void ForEachLiveComponent(Object& o, F&& f) {
+    // Callbacks may add components: walk a snapshot by index.
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (c->alive()) f(*c);
+    }
+}
+
+void Preorder(Object& root, std::vector<Object*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) Preorder(child->object(), out);
+}
+}  // namespace
+
+World::World() : previous_(currentWorld) { currentWorld = this; }
+
+World::~World() {
+    sequences_.StopAll();
+    tweens_.KillAll();
+    systems_.clear();
+    objects_.clear();
+    currentWorld = previous_;
+}
+
+World& World::current() {
+    if (!currentWorld) {
+        Log::Error("no world is running");
+        std::abort();
+    }
+    return *currentWorld;
+}
+
+bool World::exists() { return currentWorld != nullptr; }
+
+void World::Step(double unscaledStep) {
+    Time::Advance(unscaledStep);
+    if (inputFeed_) inputFeed_();
+    Input::BeginFrame();
+    StartComponents();
+    for (auto& s : systems_) s->Physics();
+    for (auto& s : systems_) s->Pointer();
+    UpdateComponents();
+    for (auto& s : systems_) s->LateUpdate();
+    sequences_.RunFramePhase();
+    tweens_.Advance(Time::deltaTime());
+    for (auto& s : systems_) s->Render();
+    sequences_.RunEndOfFramePhase();
+    FreeDestroyed();
+    if (pendingLoad_) {
+        auto load = std::move(pendingLoad_);
+        pendingLoad_ = nullptr;
+        load();
+        FreeDestroyed();
+    }
+}
+
+void World::StartComponents() {
+    size_t count = awakeOrder_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = awakeOrder_[i];
+        if (c->alive() && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::UpdateComponents() {
+    for (size_t i = 0; i < awakeOrder_.size(); ++i) {
+        Component* c = awakeOrder_[i];
+        if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+Object& World::CreateObject(std::string name) {
+    Object& o = CreateStaged(std::move(name));
+    o.live_ = true;
+    return o;
+}
+
+Object& World::CreateStaged(std::string name) {
+    objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+    return *objects_.back();
+}
+
+void World::Commit(const std::vector<Object*>& roots) {
+    std::vector<Object*> all;
+    for (Object* r : roots) Preorder(*r, all);
+    for (Object* o : all) o->live_ = true;
+    for (Object* r : roots)
+        if (r->alive() && r->activeInHierarchy()) Wake(*r);
+}
+
+void World::Discard(const std::vector<Object*>& roots) {
+    std::vector<Object*> all;
+    for (Object* r : roots) Preorder(*r, all);
+    for (Object* o : all) {
+        for (auto& c : o->components_) c->EndLife();
+        o->EndLife();
+    }
+    somethingDied_ = true;
+    FreeDestroyed();
+}
+
+void World::Attach(Object& object, Component& component) {
+    if (!object.live_ || !object.activeInHierarchy()) return;
+    component.awoken_ = true;
+    awakeOrder_.push_back(&component);
+    component.Awake();
+    if (component.alive() && component.enabled_ && object.activeInHierarchy() && !component.enabledCalled_) {
+        component.enabledCalled_ = true;
+        component.OnEnable();
+    }
+}
+
+void World::CollectChanged(Object& root, std::vector<Object*>& out) const {
+    // Objects below a switched-off one do not change with the root.
+    out.push_back(&root);
+    for (Transform* child : root.transform().children())
+        if (child->object().active_) CollectChanged(child->object(), out);
+}
+
+void World::Wake(Object& root) {
+    std::vector<Object*> changed;
+    CollectChanged(root, changed);
+    for (Object* o : changed) {
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        ForEachLiveComponent(*o, [&](Component& c) {
+            if (!c.awoken_) {
+                c.awoken_ = true;
+                awakeOrder_.push_back(&c);
+                c.Awake();
+            }
+            if (c.alive() && c.enabled_ && !c.enabledCalled_ && o->activeInHierarchy()) {
+                c.enabledCalled_ = true;
+                c.OnEnable();
+            }
+        });
+    }
+}
+
+void World::Sleep(Object& root) {
+    std::vector<Object*> changed;
+    CollectChanged(root, changed);
+    for (Object* o : changed) {
+        if (!o->alive()) continue;
+        ForEachLiveComponent(*o, [&](Component& c) {
+            sequences_.StopAll(c);
+            if (c.enabledCalled_) {
+                c.enabledCalled_ = false;
+                c.OnDisable();
+            }
+        });
+    }
+}
+
+void World::ChangeActive(Object& object, bool active) {
+    if (object.active_ == active) return;
+    bool was = object.activeInHierarchy();
+    object.active_ = active;
+    if (!object.live_ || !object.alive() || was == object.activeInHierarchy()) return;
+    active ? Wake(object) : Sleep(object);
+}
+
+void World::ChangeEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    Object& o = c.object();
+    if (!o.live_ || !c.alive() || !o.activeInHierarchy() || !c.awoken_) return;
+    if (enabled && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    } else if (!enabled && c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+void World::Destroy(Object& object) {
+    if (!object.alive()) return;
+    std::vector<Object*> all;
+    Preorder(object, all);
+    std::vector<Component*> gone;
+    for (Object* o : all)
+        for (auto& c : o->components_)
+            if (c->alive()) gone.push_back(c.get());
+    // Gone at once: references fail and lookups skip them before any callback runs.
+    for (Component* c : gone) {
+        c->EndLife();
+        sequences_.StopAll(*c);
+    }
+    for (Object* o : all) o->EndLife();
+    for (Component* c : gone)
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+    for (Component* c : gone)
+        if (c->awoken_) c->OnDestroy();
+    if (object.transform().parent()) object.transform().SetParent(nullptr, false);
+    somethingDied_ = true;
+}
+
+void World::Destroy(Component& c) {
+    if (!c.alive()) return;
+    c.EndLife();
+    sequences_.StopAll(c);
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    somethingDied_ = true;
+}
+
+void World::KeepAcrossLoads(Object& object) {
+    if (object.transform().parent()) object.transform().SetParent(nullptr, true);
+    object.keptAcrossLoads_ = true;
+}
+
+void World::RequestLoad(std::function<void()> load) { pendingLoad_ = std::move(load); }
+
+void World::EndScene() {
+    for (Object* root : roots())
+        if (!root->keptAcrossLoads_) Destroy(*root);
+    for (auto& s : systems_) s->SceneEnded();
+}
+
+void World::FreeDestroyed() {
+    if (!somethingDied_) return;
+    somethingDied_ = false;
+    std::erase_if(awakeOrder_, [](Component* c) { return !c->alive(); });
+    for (auto& o : objects_)
+        if (o->alive()) std::erase_if(o->components_, [](const auto& c) { return !c->alive(); });
+    // Children before parents is not needed: each object unhooks itself as it goes.
+    std::erase_if(objects_, [](const auto& o) { return !o->alive(); });
+}
+
+std::vector<Object*> World::roots() const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (o->live_ && o->alive() && !o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Object*> World::objects() const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (o->live_ && o->alive()) out.push_back(o.get());
+    return out;
+}
+
+Object* World::Find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (o->live_ && o->alive() && o->name == name) return o.get();
+    return nullptr;
+}
+
+Object* World::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (o->live_ && o->alive() && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(const std::string& tag) const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (o->live_ && o->alive() && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+}  // namespace whittle

@@ -1,0 +1,130 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/SequenceScheduler.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace whittle {
+
+// The running game: every scene object, the frame loop, the timed sequences and tweens.
+// One world is current at a time; the game reaches it through World::current().
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static bool exists();
+
+    // One frame of `unscaledStep` seconds, in the order of the frame.
+    void Step(double unscaledStep);
+    // Called each frame after time advances and before the pointer is read (scripted input).
+    void SetInputFeed(std::function<void()> feed) { inputFeed_ = std::move(feed); }
+
+    // A new, empty, active object at the scene root.
+    Object& CreateObject(std::string name);
+    // Objects under construction (scene loading, copies): no calls until Commit.
+    Object& CreateStaged(std::string name);
+    // Makes staged roots part of the world and wakes the active ones.
+    void Commit(const std::vector<Object*>& roots);
+    // Drops staged objects without any call, as if they never existed.
+    void Discard(const std::vector<Object*>& roots);
+
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    void KeepAcrossLoads(Object& object);
+
+    // The last request wins; it runs at the end of the frame, after deferred destruction.
+    void RequestLoad(std::function<void()> load);
+    // Ends every live object but those kept across loads.
+    void EndScene();
+
+    // Live root objects in creation order.
+    std::vector<Object*> roots() const;
+    std::vector<Object*> objects() const;
+    Object* Find(const std::string& name) const;
+    Object* FindWithTag(const std::string& tag) const;
+    std::vector<Object*> FindAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindComponent() const;
+    template <class T>
+    std::vector<T*> FindComponents() const;
+
+    SequenceScheduler& sequences() { return sequences_; }
+    TweenRunner& tweens() { return tweens_; }
+
+    template <class T>
+    T* system() const;
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args);
+
+    // Engine internals used by Object and Component.
+    void ChangeActive(Object& object, bool active);
+    void ChangeEnabled(Component& component, bool enabled);
+    void Attach(Object& object, Component& component);
+
+private:
+    void StartComponents();
+    void UpdateComponents();
+    void Wake(Object& root);
+    void Sleep(Object& root);
+    void CollectChanged(Object& root, std::vector<Object*>& out) const;
+    void FreeDestroyed();
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> awakeOrder_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::vector<std::type_index> systemTypes_;
+    SequenceScheduler sequences_;
+    TweenRunner tweens_;
+    std::function<void()> pendingLoad_;
+    std::function<void()> inputFeed_;
+    bool somethingDied_ = false;
+    World* previous_ = nullptr;
+};
+
+// The current world's operations, as the game writes them.
+inline void Destroy(Object& object) { World::current().Destroy(object); }
+inline void Destroy(Component& component) { World::current().Destroy(component); }
+inline void KeepAcrossLoads(Object& object) { World::current().KeepAcrossLoads(object); }
+
+template <class T>
+T* World::FindComponent() const {
+    for (const auto& o : objects_)
+        if (o->live_ && o->alive())
+            if (T* t = o->Get<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindComponents() const {
+    std::vector<T*> all;
+    for (const auto& o : objects_)
+        if (o->live_ && o->alive())
+            for (T* t : o->GetAll<T>()) all.push_back(t);
+    return all;
+}
+
+template <class T>
+T* World::system() const {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systemTypes_[i] == typeid(T)) return static_cast<T*>(systems_[i].get());
+    return nullptr;
+}
+
+template <class T, class... Args>
+T& World::AddSystem(Args&&... args) {
+    systems_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+    systemTypes_.push_back(typeid(T));
+    return static_cast<T&>(*systems_.back());
+}
+
+}  // namespace whittle

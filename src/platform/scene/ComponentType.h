@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/scene/FieldCodec.h"
+
+namespace whittle {
+
+// One field of a component type, as scene files name it.
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const json&, const LoadContext&, const std::string& at)> read;
+    std::function<void(const Component& from, Component& to, const CopyMap&)> copy;
+};
+
+// What the engine knows of a component type: how to make one, its fields and the operations
+// that buttons may call. The same table serves the scene loader, copies and the inspector.
+class ComponentType {
+public:
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;  // empty for abstract bases
+    std::function<bool(const Component&)> isA;
+    std::type_index base = typeid(void);
+    std::vector<FieldInfo> ownFields;
+    std::vector<std::pair<std::string, std::function<void(Component&)>>> ownOperations;
+
+    // Own fields and those of the registered bases.
+    std::vector<const FieldInfo*> fields() const;
+    const FieldInfo* FindField(const std::string& fieldName) const;
+    const std::function<void(Component&)>* FindOperation(const std::string& operation) const;
+    const ComponentType* baseType() const;
+};
+
+}  // namespace whittle

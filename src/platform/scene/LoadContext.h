@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/SceneError.h"
+
+namespace whittle {
+
+class Object;
+class Component;
+
+// What a field reader needs: where it is (for errors) and the objects of the scene by id.
+class LoadContext {
+public:
+    std::string file;
+    std::unordered_map<std::string, Object*> objectsById;
+
+    [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {
+        throw SceneError(file, pointer, problem);
+    }
+    [[noreturn]] void Expected(const std::string& pointer, const std::string& expected,
+                               const nlohmann::json& found) const;
+    Object& ResolveObject(const std::string& pointer, const std::string& reference) const;
+    // "#id/Type": the component named Type on that object (or a subclass of it).
+    Component& ResolveComponent(const std::string& pointer, const std::string& reference,
+                                const std::string& typeName) const;
+    // An asset path relative to assets/ that stays inside it.
+    std::filesystem::path ResolveAsset(const std::string& pointer, const nlohmann::json& value) const;
+
+    static std::string Describe(const nlohmann::json& value);
+};
+
+// While copying objects: where each original went, so references inside the copy stay inside it.
+struct CopyMap {
+    std::unordered_map<const Object*, Object*> objects;
+    std::unordered_map<const Component*, Component*> components;
+};
+
+}  // namespace whittle

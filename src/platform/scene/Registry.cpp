@@ -1,0 +1,44 @@
+#include "platform/scene/Registry.h"
+
+namespace whittle {
+
+Registry& Registry::instance() {
+    static Registry registry;
+    return registry;
+}
+
+const ComponentType* Registry::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* Registry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+const ComponentType* ComponentType::baseType() const {
+    return base == typeid(void) ? nullptr : Registry::instance().Find(base);
+}
+
+std::vector<const FieldInfo*> ComponentType::fields() const {
+    std::vector<const FieldInfo*> all;
+    if (const ComponentType* b = baseType()) all = b->fields();
+    for (const FieldInfo& f : ownFields) all.push_back(&f);
+    return all;
+}
+
+const FieldInfo* ComponentType::FindField(const std::string& fieldName) const {
+    for (const FieldInfo* f : fields())
+        if (f->name == fieldName) return f;
+    return nullptr;
+}
+
+const std::function<void(Component&)>* ComponentType::FindOperation(const std::string& operation) const {
+    for (const auto& [name, call] : ownOperations)
+        if (name == operation) return &call;
+    const ComponentType* b = baseType();
+    return b ? b->FindOperation(operation) : nullptr;
+}
+
+}  // namespace whittle

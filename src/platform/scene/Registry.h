@@ -1,0 +1,100 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "platform/scene/ComponentType.h"
+
+namespace whittle {
+
+template <class T>
+class TypeBuilder;
+
+// Every component type the scene files can name.
+class Registry {
+public:
+    static Registry& instance();
+
+    template <class T>
+    TypeBuilder<T> Add(const std::string& name);
+
+    const ComponentType* Find(const std::string& name) const;
+    const ComponentType* Find(std::type_index type) const;
+    // The most derived registered type of this component.
+    const ComponentType* TypeOf(const Component& c) const { return Find(typeid(c)); }
+
+private:
+    std::map<std::string, std::unique_ptr<ComponentType>> byName_;
+    std::map<std::type_index, ComponentType*> byType_;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    template <class C, class M>
+    TypeBuilder& Field(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        type_.ownFields.push_back(FieldInfo{
+            name,
+            [member](Component& c, const json& j, const LoadContext& ctx, const std::string& at) {
+                FieldCodec<M>::Read(j, static_cast<C&>(c).*member, ctx, at);
+            },
+            [member](const Component& from, Component& to, const CopyMap& map) {
+                CopyValue(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
+            }});
+        return *this;
+    }
+
+    // An operation a button in a scene may call: "#id/Type.Operation".
+    template <class C>
+    TypeBuilder& Operation(const std::string& name, void (C::*operation)()) {
+        type_.ownOperations.emplace_back(name, [operation](Component& c) { (static_cast<C&>(c).*operation)(); });
+        return *this;
+    }
+
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        type_.base = typeid(B);
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+template <class T>
+TypeBuilder<T> Registry::Add(const std::string& name) {
+    auto type = std::make_unique<ComponentType>();
+    type->name = name;
+    type->type = typeid(T);
+    if constexpr (!std::is_abstract_v<T>) type->create = [] { return std::make_unique<T>(); };
+    type->isA = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    ComponentType& ref = *type;
+    byType_[typeid(T)] = &ref;
+    byName_[name] = std::move(type);
+    return TypeBuilder<T>(ref);
+}
+
+template <class T>
+const std::string& RegisteredName() {
+    static const std::string unknown = "?";
+    const ComponentType* t = Registry::instance().Find(typeid(T));
+    return t ? t->name : unknown;
+}
+
+}  // namespace whittle
+
+// Registers a component type once, at start-up, from its own source file:
+//   WHITTLE_COMPONENT(Manager) { type.Field("waitTimes", &Manager::waitTimes); }
+#define WHITTLE_COMPONENT(T)                                                                       \
+    static void WhittleDescribe_##T(::whittle::TypeBuilder<T>& type);                              \
+    [[maybe_unused]] static const bool whittleRegistered_##T = [] {                                \
+        auto builder = ::whittle::Registry::instance().Add<T>(#T);                                 \
+        WhittleDescribe_##T(builder);                                                              \
+        return true;                                                                               \
+    }();                                                                                           \
+    static void WhittleDescribe_##T([[maybe_unused]] ::whittle::TypeBuilder<T>& type)

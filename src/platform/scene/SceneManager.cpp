@@ -1,0 +1,50 @@
+#include "platform/scene/SceneManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/World.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace whittle {
+namespace {
+struct Scenes {
+    BuildList build;
+    int active = -1;
+};
+Scenes& scenes() {
+    static Scenes s;
+    return s;
+}
+}  // namespace
+
+void SceneManager::UseBuild(BuildList build) { scenes().build = std::move(build); }
+const BuildList& SceneManager::build() { return scenes().build; }
+
+void SceneManager::LoadSceneNow(int buildIndex) {
+    const BuildList& b = scenes().build;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(b.scenes.size()))
+        throw SceneError("assets/build.json", "/scenes", "there is no scene of build index " + std::to_string(buildIndex));
+    World& world = World::current();
+    SceneLoader loader(world, {b.tags, b.layers});
+    // Staged first: a bad file must not end the running scene.
+    auto roots = loader.Stage(Paths::assetDir() / b.scenes[buildIndex]);
+    world.EndScene();
+    scenes().active = buildIndex;
+    world.Commit(roots);
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    World::current().RequestLoad([buildIndex] {
+        try {
+            LoadSceneNow(buildIndex);
+        } catch (const SceneError& e) {
+            Log::Error(std::string("cannot load the scene: ") + e.what());
+        }
+    });
+}
+
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(scenes().build.scenes.size()); }
+int SceneManager::activeSceneBuildIndex() { return scenes().active; }
+void SceneManager::Reset() { scenes() = Scenes{}; }
+
+}  // namespace whittle

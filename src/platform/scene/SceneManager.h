@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/BuildList.h"
+
+namespace whittle {
+
+// Scenes by build index, as the game asks for them.
+class SceneManager {
+public:
+    // Reads assets/build.json; throws SceneError.
+    static void UseBuild(BuildList build);
+    static const BuildList& build();
+
+    // Loads at the end of this frame; the last request of a frame wins. A scene file that cannot
+    // be loaded is reported on the log and the running scene goes on.
+    static void LoadScene(int buildIndex);
+    // Loads now (start-up and tests); throws SceneError and leaves the world as it was.
+    static void LoadSceneNow(int buildIndex);
+
+    static int sceneCountInBuildSettings();
+    static int activeSceneBuildIndex();
+    static void Reset();
+};
+
+}  // namespace whittle

@@ -1,0 +1,154 @@
+#include "platform/settings/Settings.h"
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/settings/AtomicFile.h"
+
+namespace whittle {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Store {
+    bool loaded = false;
+    fs::path file;
+    std::map<std::string, int> values;
+    bool crashBeforeRename = false;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+fs::path CorruptPath(const fs::path& file) {
+    fs::path corrupt = file;
+    corrupt += ".corrupt";
+    return corrupt;
+}
+
+// Why `value` is not a stored integer, or nothing when it is one.
+std::optional<std::string> NotAnInt(const json& value) {
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)) return std::nullopt;
+        return "out of int range";
+    }
+    if (value.is_number_integer()) {
+        auto number = value.get<std::int64_t>();
+        if (number >= lowest && number <= highest) return std::nullopt;
+        return "out of int range";
+    }
+    if (value.is_number_float()) return "a floating-point number, not an integer";
+    return std::string("a ") + value.type_name() + ", not an integer";
+}
+
+// Fills `values` from the file's text; returns what is wrong with it, or nothing.
+std::optional<std::string> Parse(const std::string& text, std::map<std::string, int>& values) {
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        return std::string("not valid JSON (") + error.what() + ")";
+    }
+    if (!document.is_object()) return std::string("a JSON ") + document.type_name() + ", not an object";
+    for (const auto& [key, value] : document.items()) {
+        if (auto problem = NotAnInt(value)) return "the value of \"" + key + "\" is " + *problem;
+        values[key] = value.get<int>();
+    }
+    return std::nullopt;
+}
+
+void SetAside(const fs::path& file, const std::string& problem) {
+    const fs::path corrupt = CorruptPath(file);
+    std::error_code error;
+    fs::rename(file, corrupt, error);
+    std::string kept = error ? "could not keep it aside as " + corrupt.string() + ": " + error.message()
+                             : "kept aside as " + corrupt.string();
+    Log::Warning("Settings: " + file.string() + " is corrupt: " + problem + "; " + kept +
+                 "; starting with no settings");
+}
+
+void ReadFile(Store& s) {
+    std::error_code error;
+    if (!fs::exists(s.file, error)) return;
+    std::ifstream in;
+    if (fs::is_regular_file(s.file, error)) in.open(s.file, std::ios::binary);
+    if (!in.is_open()) {
+        Log::Warning("Settings: could not read " + s.file.string() + "; starting with no settings");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::map<std::string, int> values;
+    if (auto problem = Parse(text.str(), values)) return SetAside(s.file, *problem);
+    s.values = std::move(values);
+}
+
+fs::path DefaultFile() { return Paths::dataDir() / "settings.json"; }
+
+Store& loaded() {
+    Store& s = store();
+    if (s.loaded) return s;
+    s.loaded = true;
+    s.file = DefaultFile();
+    s.values.clear();
+    ReadFile(s);
+    return s;
+}
+
+std::string Serialize(const std::map<std::string, int>& values) {
+    json document = json::object();  // a std::map underneath: keys come out sorted
+    for (const auto& [key, value] : values) document[key] = value;
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+void Save(const Store& s) {
+    auto stop = s.crashBeforeRename ? AtomicFile::Stop::BeforeRename : AtomicFile::Stop::Never;
+    std::string reason = AtomicFile::Write(s.file, Serialize(s.values), stop);
+    if (!reason.empty())
+        Log::Warning("Settings: could not save " + s.file.string() + ": " + reason + "; the value is kept in memory");
+}
+}  // namespace
+
+bool Settings::HasKey(const std::string& key) { return loaded().values.count(key) > 0; }
+
+int Settings::GetInt(const std::string& key, int defaultValue) {
+    const auto& values = loaded().values;
+    auto found = values.find(key);
+    return found == values.end() ? defaultValue : found->second;
+}
+
+void Settings::SetInt(const std::string& key, int value) {
+    Store& s = loaded();
+    s.values[key] = value;
+    Save(s);
+}
+
+void Settings::DeleteAll() {
+    Store& s = loaded();
+    s.values.clear();
+    std::error_code error;
+    fs::remove(s.file, error);
+}
+
+void Settings::Reload() {
+    store().loaded = false;
+    store().values.clear();
+}
+
+fs::path Settings::filePath() { return store().loaded ? store().file : DefaultFile(); }
+
+void Settings::SetCrashBeforeRenameForTests(bool crash) { store().crashBeforeRename = crash; }
+
+}  // namespace whittle

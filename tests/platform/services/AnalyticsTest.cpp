@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Time.h"
+#include "platform/services/ProgressionAnalytics.h"
+#include "platform/services/PublisherAnalytics.h"
+#include "platform/settings/TempDataDir.h"
+
+namespace whittle {
+namespace {
+namespace fs = std::filesystem;
+using test::LogCapture;
+using test::ReadText;
+using test::TempDataDir;
+using test::WriteText;
+
+class AnalyticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        ProgressionAnalytics::Reset();
+        PublisherAnalytics::Reset();
+    }
+    void TearDown() override { Time::Reset(); }
+    fs::path analytics(const char* name) const { return dataDir.path() / "analytics" / name; }
+
+    TempDataDir dataDir;
+    LogCapture log;
+};
+
+TEST_F(AnalyticsTest, ProgressionEventsAreAppendedOneLineEach) {
+    ProgressionAnalytics::Initialize();
+    ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 3 Part 1");
+    Time::Advance(0.1);
+    ProgressionAnalytics::Event(ProgressionAnalytics::Status::Complete, "Level 3 Part 1", 120);
+    Time::Advance(1.4);
+    ProgressionAnalytics::Event(ProgressionStatus::Complete, "Level \"3\"");
+
+    EXPECT_EQ(ReadText(analytics("progression.jsonl")),
+              "{\"time\": 0.0, \"status\": \"Start\", \"text\": \"Level 3 Part 1\"}\n"
+              "{\"time\": 0.1, \"status\": \"Complete\", \"text\": \"Level 3 Part 1\", \"score\": 120}\n"
+              "{\"time\": 1.5, \"status\": \"Complete\", \"text\": \"Level \\\"3\\\"\"}\n");
+    ASSERT_EQ(ProgressionAnalytics::events().size(), 3u);
+    EXPECT_EQ(ProgressionAnalytics::events()[1].score, 120);
+    EXPECT_TRUE(ProgressionAnalytics::initialized());
+    EXPECT_TRUE(log.warnings().empty());
+}
+
+TEST_F(AnalyticsTest, PublisherEventsAreAppendedInTheirKeyOrder) {
+    PublisherAnalytics::GameStart();
+    Time::Advance(0.5);
+    PublisherAnalytics::LevelStart(3, 1, std::nullopt, "", "", "", "", "");
+    Time::Advance(2.25);
+    PublisherAnalytics::LevelComplete(3, 1, 250, "Kitchen", "Soups", "Serve", "Carrot soup", "x", "coins");
+
+    EXPECT_EQ(ReadText(analytics("publisher.jsonl")),
+              "{\"time\": 0.0, \"event\": \"game_start\"}\n"
+              "{\"time\": 0.5, \"event\": \"level_start\", \"level\": 3, \"attempt\": 1, \"score\": null, "
+              "\"level_collection_1\": \"\", \"level_collection_2\": \"\", \"mission_type\": \"\", "
+              "\"mission_name\": \"\", \"extra\": \"\"}\n"
+              "{\"time\": 2.75, \"event\": \"level_complete\", \"level\": 3, \"attempt\": 1, \"score\": 250, "
+              "\"level_collection_1\": \"Kitchen\", \"level_collection_2\": \"Soups\", \"mission_type\": \"Serve\", "
+              "\"mission_name\": \"Carrot soup\", \"extra\": \"x\", \"reward\": \"coins\"}\n");
+    EXPECT_EQ(PublisherAnalytics::events().size(), 3u);
+    EXPECT_TRUE(log.warnings().empty());
+}
+
+TEST_F(AnalyticsTest, PublisherDebugPanelShowsTheLastEvents) {
+    EXPECT_TRUE(PublisherAnalytics::debugPanelVisible());
+    PublisherAnalytics::HideDebugPanel();
+    EXPECT_FALSE(PublisherAnalytics::debugPanelVisible());
+    PublisherAnalytics::ShowDebugPanel();
+    EXPECT_TRUE(PublisherAnalytics::debugPanelVisible());
+
+    PublisherAnalytics::GameStart();
+    PublisherAnalytics::LevelStart(1, 2, std::nullopt, "", "", "", "", "");
+    Time::Advance(1.5);
+    PublisherAnalytics::LevelComplete(1, 2, 90, "", "", "", "", "", "coins");
+
+    EXPECT_EQ(PublisherAnalytics::lastEvents(2),
+              (std::vector<std::string>{"0.00s level_start level 1 attempt 2",
+                                        "1.50s level_complete level 1 attempt 2 score 90 reward coins"}));
+    EXPECT_EQ(PublisherAnalytics::lastEvents(10).size(), 3u);
+    EXPECT_EQ(PublisherAnalytics::lastEvents(10)[0], "0.00s game_start");
+
+    PublisherAnalytics::HideDebugPanel();
+    PublisherAnalytics::Reset();
+    EXPECT_TRUE(PublisherAnalytics::debugPanelVisible());
+    EXPECT_TRUE(PublisherAnalytics::lastEvents(5).empty());
+}
+
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenLogsAWarningAndKeepsTheEvent) {
+    WriteText(dataDir.path() / "analytics", "a file where the folder should be");
+
+    EXPECT_NO_THROW(ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1 Part 1"));
+    EXPECT_NO_THROW(PublisherAnalytics::GameStart());
+
+    EXPECT_EQ(ProgressionAnalytics::events().size(), 1u);
+    EXPECT_EQ(PublisherAnalytics::events().size(), 1u);
+    ASSERT_EQ(log.warnings().size(), 2u);
+    EXPECT_NE(log.warnings()[0].text.find(analytics("progression.jsonl").string()), std::string::npos);
+    EXPECT_NE(log.warnings()[1].text.find(analytics("publisher.jsonl").string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace whittle
