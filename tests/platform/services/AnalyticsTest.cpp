@@ -3,7 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/PublisherAnalytics.h"
-#include "platform/settings/TempDataDir.h"
+#include "support/TempDataDir.h"
 
 namespace whittle {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/settings/TempDataDir.h"
+#include "support/TempDataDir.h"
 
 namespace whittle {
 namespace {

@@ -1,0 +1,109 @@
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "support/TestWorld.h"
+
+namespace whittle::test {
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag = "r") : tag_(std::move(tag)) {}
+    void Awake() override { journal.push_back(tag_ + ".Awake"); }
+    void OnEnable() override { journal.push_back(tag_ + ".OnEnable"); }
+    void Start() override { journal.push_back(tag_ + ".Start"); }
+    void Update() override { journal.push_back(tag_ + ".Update"); }
+    void OnDisable() override { journal.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(tag_ + ".OnDestroy"); }
+
+private:
+    std::string tag_;
+};
+
+class Lifecycle : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        journal.clear();
+    }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(Lifecycle, AwakeAndEnableAtOnceStartBeforeTheFirstUpdate) {
+    Object& o = Make("o");
+    o.Add<Recorder>("a");
+    o.Add<Recorder>("b");
+    EXPECT_EQ(journal, (Events{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Events{"a.Start", "b.Start", "a.Update", "b.Update"}));
+}
+
+TEST_F(Lifecycle, ComponentEnabledDuringAFrameStartsNextFrame) {
+    Object& o = Make("o");
+    auto& late = o.Add<Recorder>("late");
+    late.SetEnabled(false);
+    Step();
+    journal.clear();
+    late.SetEnabled(true);
+    EXPECT_EQ(journal, (Events{"late.OnEnable"}));
+    Step();
+    EXPECT_EQ(journal, (Events{"late.OnEnable", "late.Start", "late.Update"}));
+}
+
+TEST_F(Lifecycle, AwakeWaitsForTheObjectToBeActiveWhateverTheFlag) {
+    Object& o = Make("o");
+    o.SetActive(false);
+    auto& r = o.Add<Recorder>("r");
+    r.SetEnabled(false);
+    EXPECT_TRUE(journal.empty());
+    o.SetActive(true);
+    EXPECT_EQ(journal, (Events{"r.Awake"}));
+}
+
+TEST_F(Lifecycle, SwitchingAParentOffDisablesChildrenOnlyOnARealChange) {
+    Object& parent = Make("parent");
+    Object& child = Make("child", &parent);
+    child.Add<Recorder>("c");
+    Object& off = Make("off", &parent);
+    off.SetActive(false);
+    off.Add<Recorder>("never");
+    journal.clear();
+    parent.SetActive(false);
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (Events{"c.OnDisable"}));
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+}
+
+TEST_F(Lifecycle, DestroyCountsAsGoneAtOnceAndFreesAtTheEndOfTheFrame) {
+    Object& parent = Make("parent");
+    Object& child = Make("child", &parent);
+    auto& r = child.Add<Recorder>("c");
+    Ref<Object> parentRef = parent;
+    Ref<Recorder> childRef = r;
+    Step();
+    journal.clear();
+    Destroy(parent);
+    EXPECT_FALSE(parentRef.alive());
+    EXPECT_FALSE(childRef.alive());
+    EXPECT_EQ(world().Find("child"), nullptr);
+    EXPECT_EQ(journal, (Events{"c.OnDisable", "c.OnDestroy"}));
+    Step();
+    EXPECT_EQ(journal.size(), 2u);  // no further calls
+}
+
+TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
+    Object& o = Make("o");
+    auto& r = o.Add<Recorder>("r");
+    Destroy(r);
+    EXPECT_EQ(o.Get<Recorder>(), nullptr);
+    EXPECT_TRUE(Ref<Object>(o).alive());
+}
+
+}  // namespace
+}  // namespace whittle::test
