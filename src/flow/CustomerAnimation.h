@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Animator.h"
+
+namespace whittle {
+
+// The arrival: the customer walks to its place, its picture shows, then the start button.
+class CustomerAnimation : public Component {
+public:
+    Ref<Object> startButton;
+    Ref<Animator> anim;
+    Ref<Object> obj;
+    Ref<Object> position;
+    Ref<Object> spriteCustomer;
+
+    void OnEnable() override;
+
+private:
+    Sequence EnableStream();
+};
+
+}  // namespace whittle

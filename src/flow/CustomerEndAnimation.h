@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Animator.h"
+
+namespace whittle {
+
+// The farewell: the finished piece is presented and spun, confetti, the piece goes to the
+// customer, the customer walks off and the next-day button shows.
+class CustomerEndAnimation : public Component {
+public:
+    Ref<Object> customerGoPosition;
+    Ref<Animator> anim;
+    Ref<Object> obj;
+    Ref<Object> objPosition;
+    Ref<Object> objUpPosition;
+    Ref<Object> confetti;
+    Ref<Object> nextDayButton;
+
+    void OnEnable() override;
+
+private:
+    Sequence EnableStream();
+};
+
+}  // namespace whittle

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/TempDataDir.h"
+
+namespace whittle::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WhittleBinary : public ::testing::Test {
+protected:
+    // Runs the game; stderr goes to a file so the test can read the message.
+    int Run(const std::string& args) {
+        std::string command = std::string(WHITTLE_BINARY) + " " + args + " >" + (dir.path() / "out.txt").string() +
+                              " 2>" + (dir.path() / "err.txt").string();
+        fs::create_directories(dir.path());
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string err() { return ReadText(dir.path() / "err.txt"); }
+    fs::path data() { return dir.path() / "data"; }
+    std::string Lines(const std::string& file) { return ReadText(data() / file); }
+
+    TempDataDir dir;
+};
+
+TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
+    fs::create_directories(dir.path());
+    WriteText(dir.path() / "bad.json", R"([{"t": 1, "press": [1, 2]}])");
+    WriteText(dir.path() / "file", "not a folder");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"--headless --bogus", "unknown option '--bogus'"},
+             {"--headless --seconds abc", "--seconds needs a positive number, not 'abc'"},
+             {"--headless --frames 2.5", "--frames needs a positive whole number"},
+             {"--headless --dt -1", "--dt needs a positive number"},
+             {"--headless --seconds 1 --frames 3", "give --seconds or --frames, not both"},
+             {"--headless --size 540", "--size needs WIDTHxHEIGHT"},
+             {"--headless --input " + (dir.path() / "missing.json").string(), "missing.json: cannot open the input file"},
+             {"--headless --input " + (dir.path() / "bad.json").string(), "bad.json: at /0/press: unknown key 'press'"},
+         }) {
+        EXPECT_EQ(Run(c.args + " --data-dir " + data().string()), 2) << c.args;
+        EXPECT_NE(err().find(c.message), std::string::npos) << c.args << "\n" << err();
+        EXPECT_FALSE(fs::exists(data())) << c.args;
+    }
+    EXPECT_EQ(Run("--headless --frames 1 --data-dir " + (dir.path() / "file" / "data").string()), 2);
+    EXPECT_NE(err().find("cannot create the data directory"), std::string::npos) << err();
+}
+
+TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
+    ASSERT_EQ(Run("--headless --seconds 1 --data-dir " + data().string()), 0) << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
+    EXPECT_EQ(Lines("analytics/progression.jsonl"),
+              "{\"time\": 0.016666666666666666, \"status\": \"Start\", \"text\": \"Level 1\"}\n");
+    std::string start = "{\"time\": 0.016666666666666666, \"event\": \"level_start\", \"level\": 1, \"attempt\": 0, "
+                        "\"score\": null, \"level_collection_1\": \"\", \"level_collection_2\": \"\", "
+                        "\"mission_type\": \"\", \"mission_name\": \"\", \"extra\": \"\"}\n";
+    EXPECT_EQ(Lines("analytics/publisher.jsonl"),
+              "{\"time\": 0.016666666666666666, \"event\": \"game_start\"}\n" + start);
+
+    ASSERT_EQ(Run("--headless --frames 1 --data-dir " + data().string()), 0) << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    std::string progression = Lines("analytics/progression.jsonl");
+    EXPECT_NE(progression.find("\"status\": \"Complete\", \"text\": \"Level 1 Part 6\", \"score\": 0}\n"
+                               "{\"time\": 0.016666666666666666, \"status\": \"Complete\", \"text\": \"Level 1\", "
+                               "\"score\": 0}\n"
+                               "{\"time\": 0.016666666666666666, \"status\": \"Start\", \"text\": \"Level 2\"}\n"),
+              std::string::npos)
+        << progression;
+    EXPECT_NE(Lines("analytics/publisher.jsonl").find("\"event\": \"level_complete\", \"level\": 1, \"attempt\": 6, "
+                                                       "\"score\": null, \"level_collection_1\": \"\", "
+                                                       "\"level_collection_2\": \"\", \"mission_type\": \"6\", "
+                                                       "\"mission_name\": \"\", \"extra\": \"\", \"reward\": \"\"}"),
+              std::string::npos);
+}
+
+TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
+    WriteText(data() / "settings.json", "{\"Level\": \"two\"}");
+    ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
+    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": \"two\"}");
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
+    EXPECT_NE(err().find("corrupt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace whittle::test

@@ -1,0 +1,147 @@
+#include "flow/DataManager.h"
+#include "flow/Manager.h"
+#include "flow/ProgressManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/settings/Settings.h"
+#include "support/FlowRecord.h"
+#include "support/TestWorld.h"
+
+namespace whittle::test {
+namespace {
+
+using Road = std::vector<std::string>;
+
+// The launch scene with DataManager and a level of three parts: waits 0.5 and 2 seconds, the
+// second viewpoint orthographic.
+class LevelFlow : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Paths::SetAssetDir(std::filesystem::path(WHITTLE_TEST_FIXTURES) / "flow");
+        SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
+    }
+    void Launch() {
+        SceneManager::LoadSceneNow(0);
+        Step();
+    }
+    // Launch, then step until the level scene's first part has been activated.
+    void LaunchIntoLevel() {
+        Launch();
+        StepSeconds(0.1 + 1.2 + 2 * kFrame);
+        ASSERT_EQ(SceneManager::activeSceneBuildIndex(), 1);
+    }
+    Object& Find(const std::string& name) { return *world().Find(name); }
+    bool Shown(const std::string& name) { return world().Find(name)->activeSelf(); }
+};
+
+TEST_F(LevelFlow, FirstLaunchCountsLevelOneAndLoadsTheLevelAfterATenthOfASecond) {
+    Launch();
+    EXPECT_EQ(Settings::GetInt("Level"), 1);
+    EXPECT_EQ(ProgressionRoad(), (Road{"Start Level 1"}));
+    EXPECT_EQ(PublisherRoad(), (Road{"game_start", "level_start 1/0"}));
+    Step(FramesFor(0.1) - 1);
+    EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 0);
+    Step();
+    EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 1);
+}
+
+TEST_F(LevelFlow, SecondLaunchReportsTheLevelOfTheLastRunAsComplete) {
+    Settings::SetInt("Level", 1);
+    Launch();
+    EXPECT_EQ(Settings::GetInt("Level"), 2);
+    EXPECT_EQ(ProgressionRoad(), (Road{"Complete Level 1 Part 6 = 0", "Complete Level 1 = 0", "Start Level 2"}));
+    EXPECT_EQ(PublisherRoad(), (Road{"game_start", "level_complete 1/6 type 6", "level_start 2/0"}));
+}
+
+TEST_F(LevelFlow, ATransitionReportsItsScoreInTenthsOfSeconds) {
+    Settings::SetInt("Level", 2);
+    Launch();
+    StepSeconds(7.25 - kFrame);  // 7.25 s of game time since launch, the last part start
+    ProgressionAnalytics::Reset();
+    PublisherAnalytics::Reset();
+    DataManager::singleton->NextPart(1);
+    EXPECT_EQ(ProgressionRoad(), (Road{"Complete Level 3 Part 0 = 72", "Start Level 3 Part 1"}));
+    EXPECT_EQ(PublisherRoad(), (Road{"level_complete 3/0 type 0", "level_start 3/1 name 1"}));
+}
+
+TEST_F(LevelFlow, ALevelOfThreePartsReportsTwoTransitionsAndThenPartSix) {
+    LaunchIntoLevel();
+    for (int part = 0; part < 3; ++part) {
+        Manager::singleton->NextPart();
+        StepSeconds(2 + 1.2 + kFrame);
+    }
+    EXPECT_EQ(Settings::GetInt("Level"), 2);
+    Road road = ProgressionRoad();
+    Road starts(road.begin(), road.begin() + 5);
+    EXPECT_EQ(starts, (Road{"Start Level 1", "Complete Level 1 Part 0 = 18", "Start Level 1 Part 1",
+                            "Complete Level 1 Part 1 = 47", "Start Level 1 Part 2"}));
+    EXPECT_EQ(road[5].rfind("Complete Level 1 Part 6 = ", 0), 0u) << road[5];
+    EXPECT_EQ(road[6].rfind("Complete Level 1 = ", 0), 0u) << road[6];
+    EXPECT_EQ(road[7], "Start Level 2");
+}
+
+TEST_F(LevelFlow, PartsAreSwitchedOnAfterTheCameraMoveAndOffAfterTheirEnd) {
+    Launch();
+    StepSeconds(0.1 + kFrame);  // the level scene's first frame has run Manager's Start
+    Camera& cam = *Find("Main Camera").Get<Camera>();
+    StepSeconds(1.2 - kFrame);
+    EXPECT_FALSE(Shown("Station 0"));
+    Step();
+    EXPECT_TRUE(Shown("Station 0"));
+    EXPECT_LT(glm::distance(cam.transform().position(), Find("View 0").transform().position()), 1e-4f);
+
+    Manager::singleton->NextPart();
+    EXPECT_FALSE(Shown("Station 0"));
+    EXPECT_FALSE(Shown("Done"));
+    StepSeconds(0.5 - kFrame);  // waitTimes[0]
+    EXPECT_EQ(ProgressionRoad().back(), "Start Level 1");
+    Step();
+    EXPECT_EQ(ProgressionRoad().back(), "Start Level 1 Part 1");
+    // The second viewpoint is orthographic: perspective for the first 0.6 s of the move.
+    StepSeconds(0.6 - kFrame);
+    EXPECT_FALSE(cam.orthographic);
+    Step();
+    EXPECT_TRUE(cam.orthographic);
+}
+
+TEST_F(LevelFlow, TheProgressBarMarksStepsAndNeverClears) {
+    LaunchIntoLevel();
+    ProgressManager& p = *ProgressManager::singleton;
+    EXPECT_TRUE(Shown("Bar"));
+    EXPECT_FLOAT_EQ(p.bar->fillAmount, 1);  // NormalManager marks step 4
+    p.ActivePart(0);
+    EXPECT_FLOAT_EQ(p.bar->fillAmount, 0);
+    EXPECT_FLOAT_EQ(p.active[0]->fillAmount, 1);
+    float done0 = p.done[0]->fillAmount;
+    p.ActivePart(3);
+    EXPECT_FLOAT_EQ(p.bar->fillAmount, 0.75f);
+    EXPECT_FLOAT_EQ(p.done[2]->fillAmount, 1);
+    EXPECT_FLOAT_EQ(p.active[3]->fillAmount, 1);
+    EXPECT_FLOAT_EQ(p.done[0]->fillAmount, done0);
+}
+
+TEST_F(LevelFlow, ALevelOfOnePartGoesStraightToTheNextLevel) {
+    LaunchIntoLevel();
+    Manager& m = *Manager::singleton;
+    m.managers.resize(1);
+    ProgressionAnalytics::Reset();
+    m.NextPart();
+    EXPECT_TRUE(Shown("Station 0"));  // the last part is never switched off
+    EXPECT_EQ(ProgressionRoad().front().rfind("Complete Level 1 Part 6", 0), 0u);
+    StepSeconds(0.1);
+    EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 1);
+    EXPECT_EQ(Settings::GetInt("Level"), 2);
+}
+
+TEST_F(LevelFlow, ASecondSequencerRemovesItself) {
+    LaunchIntoLevel();
+    Object& extra = Make("extra");
+    extra.Add<Manager>();
+    extra.Add<DataManager>();
+    EXPECT_EQ(extra.Get<Manager>(), nullptr);
+    EXPECT_EQ(extra.Get<DataManager>(), nullptr);
+    EXPECT_TRUE(Ref<Object>(extra).alive());
+}
+
+}  // namespace
+}  // namespace whittle::test
