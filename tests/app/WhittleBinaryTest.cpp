@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/TempDataDir.h"
 
@@ -88,6 +91,30 @@ TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
     EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": \"two\"}");
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
     EXPECT_NE(err().find("corrupt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace whittle::test
+
+namespace whittle::test {
+namespace {
+
+// The player presses start, done twice and next day: every level part transition is reported
+// and the next level begins.
+TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
+    ASSERT_EQ(Run("--headless --seconds 19 --input " + input + " --data-dir " + data().string()), 0) << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    std::string road;
+    std::istringstream lines(Lines("analytics/progression.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line);
+        road += j["status"].get<std::string>() + " " + j["text"].get<std::string>() + "; ";
+    }
+    EXPECT_EQ(road,
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
+              "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 6; "
+              "Complete Level 1; Start Level 2; ");
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/level1.json: the shop with the customer, two placeholder stations, the farewell
+and the interface. Edit this script, not the JSON, and run it again."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "level1.json")
+
+
+def obj(id, name, comps=(), children=(), active=True, pos=None, rot=None, scale=None, tag=None, layer=None):
+    o = {"id": id, "name": name}
+    if tag:
+        o["tag"] = tag
+    if layer:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    t = {}
+    if pos is not None:
+        t["position"] = pos
+    if rot is not None:
+        t["rotation"] = rot
+    if scale is not None:
+        t["scale"] = scale
+    if t:
+        o["transform"] = t
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def shape(mesh, color, **floats):
+    material = {"color": color}
+    if floats:
+        material["floats"] = floats
+    return [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "materials": [material]}]
+
+
+def prop(id, name, mesh, color, pos, rot=None, active=True, children=()):
+    return obj(id, name, shape(mesh, color), children, active, pos, rot)
+
+
+# --- interface helpers ----------------------------------------------------------------------
+def rect(amin, amax, pos, size):
+    return {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "anchoredPosition": pos, "sizeDelta": size}
+
+
+def image(color, fill=None, method=None, sprite=None):
+    i = {"type": "Image", "color": color}
+    if fill is not None:
+        i["fillAmount"] = fill
+    if method:
+        i["fillMethod"] = method
+    if sprite:
+        i["sprite"] = sprite
+    return i
+
+
+def ui(id, name, anchor, pos, size, color, extra=(), children=(), active=True, fill=None, method=None, sprite=None):
+    return obj(id, name, [rect(anchor, anchor, pos, size), image(color, fill, method, sprite), *extra], children, active,
+               layer="UI")
+
+
+def label(id, text, size=34, color=(1, 1, 1, 1), width=240, height=60):
+    return obj(id, text + " label", [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [width, height]),
+                                     {"type": "Text", "text": text, "fontSize": size, "color": list(color), "bold": True}],
+               layer="UI")
+
+
+def button(id, name, anchor, pos, color, calls, text, active=False, size=(240, 90), text_color=(1, 1, 1, 1)):
+    return ui(id, name, anchor, pos, list(size), color, [{"type": "Button", "onClick": calls}],
+              [label(id + "Label", text, color=text_color, width=size[0])], active)
+
+
+BOTTOM = [0.5, 0]
+TOP = [0.5, 1]
+CENTER = [0.5, 0.5]
+TOP_LEFT = [0, 1]
+
+# --- the world --------------------------------------------------------------------------------
+COUNTER_VIEW = ([0, 1.75, -4.2], [5, 0, 0])
+views = [
+    obj("viewArrival", "Viewpoint arrival", [{"type": "Camera", "enabled": False}], pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1]),
+    obj("viewBowl", "Viewpoint bowl", [{"type": "Camera", "enabled": False}], pos=[6, 2.6, -2.4], rot=[32, 0, 0]),
+    obj("viewBoard", "Viewpoint board", [{"type": "Camera", "orthographic": True, "orthographicSize": 1.6, "enabled": False}],
+        pos=[12, 4, -1.2], rot=[60, 0, 0]),
+    obj("viewFarewell", "Viewpoint farewell", [{"type": "Camera", "enabled": False}], pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1]),
+]
+
+WOOD = [0.72, 0.5, 0.3, 1]
+room = [
+    prop("floor", "Floor", {"generator": "plane", "size": [40, 20], "subdivisions": 4}, [0.74, 0.58, 0.44, 1], [4, 0, 3]),
+    prop("wall", "Back wall", {"generator": "cube", "size": [40, 8, 0.2]}, [0.98, 0.9, 0.78, 1], [4, 4, 5]),
+    prop("counter", "Counter", {"generator": "cube", "size": [3.2, 0.8, 0.8]}, WOOD, [0, 0.4, 0.4]),
+    prop("counterTop", "Counter top", {"generator": "cube", "size": [3.4, 0.08, 1.0]}, [0.55, 0.35, 0.2, 1], [0, 0.84, 0.4]),
+    prop("shelf", "Shelf", {"generator": "cube", "size": [2.4, 0.1, 0.4]}, [0.55, 0.35, 0.2, 1], [-2.6, 2.4, 4.7]),
+    prop("jar1", "Jar", {"generator": "cylinder", "radius": 0.16, "height": 0.4}, [0.5, 0.75, 0.9, 1], [-3.2, 2.65, 4.7]),
+    prop("jar2", "Jar", {"generator": "cylinder", "radius": 0.14, "height": 0.3}, [0.95, 0.7, 0.35, 1], [-2.7, 2.6, 4.7]),
+    prop("plant", "Plant", {"generator": "sphere", "radius": 0.35}, [0.35, 0.65, 0.3, 1], [2.6, 1.4, 4.5]),
+    prop("pot", "Pot", {"generator": "cylinder", "radius": 0.25, "height": 0.5}, [0.75, 0.4, 0.3, 1], [2.6, 1.0, 4.5]),
+    prop("bowlTable", "Bowl table", {"generator": "cube", "size": [2.4, 1, 1.6]}, WOOD, [6, 0.5, 0.6]),
+    prop("bowl", "Bowl", {"generator": "cylinder", "radius": 0.45, "height": 0.3}, [0.95, 0.95, 1, 1], [6, 1.15, 0.5]),
+    prop("bowlFruit", "Fruit", {"generator": "sphere", "radius": 0.22}, [0.95, 0.45, 0.2, 1], [6, 1.35, 0.5]),
+    prop("boardTable", "Board table", {"generator": "cube", "size": [2.4, 1, 1.6]}, WOOD, [12, 0.5, 0.6]),
+    prop("board", "Board", {"generator": "cube", "size": [1.4, 0.08, 0.9]}, [0.85, 0.65, 0.4, 1], [12, 1.04, 0.5]),
+    prop("boardPiece", "Piece", {"generator": "ellipsoid", "radii": [0.3, 0.15, 0.2]}, [0.55, 0.8, 0.3, 1], [12, 1.2, 0.5]),
+]
+
+# What a station switches on when its turn comes: a glowing ring round its work.
+def highlight(id, x):
+    return prop(id, "Highlight", {"generator": "cylinder", "radius": 0.75, "height": 0.02}, [1, 0.85, 0.4, 1],
+                [x, 1.01, 0.5], active=False)
+
+
+stations = [highlight("bowlHighlight", 6), highlight("boardHighlight", 12)]
+
+customer = obj("customer", "Customer", [{"type": "Animator"},
+                                        {"type": "CustomerBody", "shirt": [0.3, 0.55, 0.85, 1], "height": 1.7}],
+               active=False, pos=[-5, 0, 1.5], rot=[0, 180, 0])
+customer_place = obj("customerPlace", "Customer place", pos=[0, 0, 1.5])
+customer_go = obj("customerGo", "Customer leaves to", pos=[-7, 0, 1.5])
+
+dish = obj("dish", "Dish", shape({"generator": "cylinder", "radius": 0.32, "height": 0.05}, [1, 1, 1, 1]),
+           [prop("dishPiece", "Turned piece",
+                 {"generator": "revolution", "radii": [0.12, 0.2, 0.16, 0.1, 0.14, 0.08], "length": 0.5},
+                 [0.85, 0.6, 0.35, 1], [0, 0.05, 0], rot=[0, 0, 90])],
+           active=False, pos=[12, 1.1, 0.5], rot=[0, 40, 0])
+dish_down = obj("dishDown", "Dish set down", pos=[0, 0.92, 0.3])
+dish_up = obj("dishUp", "Dish held up", pos=[0, 1.6, 0.3])
+confetti = obj("confetti", "Confetti", [{"type": "ParticleSystem", "maxParticles": 400, "startLifetime": 2.5,
+                                         "startSpeed": 4, "startSize": 0.07, "gravity": 0.35, "rateOverTime": 160,
+                                         "duration": 1.2, "looping": False, "playOnAwake": True,
+                                         "shape": {"angle": 35, "radius": 0.3},
+                                         "colors": [[0.95, 0.3, 0.35, 1], [0.3, 0.7, 0.95, 1], [1, 0.85, 0.25, 1],
+                                                    [0.45, 0.85, 0.4, 1], [0.85, 0.45, 0.9, 1]]}],
+               active=False, pos=[0, 1.2, 1.2])
+
+arrival = obj("arrival", "Customer arrival", [{"type": "CustomerAnimation", "startButton": "#startButton",
+                                               "anim": "#customer/Animator", "obj": "#customer",
+                                               "position": "#customerPlace", "spriteCustomer": "#orderBubble"}],
+              active=False)
+farewell = obj("farewell", "Customer farewell", [{"type": "CustomerEndAnimation", "customerGoPosition": "#customerGo",
+                                                  "anim": "#customer/Animator", "obj": "#dish",
+                                                  "objPosition": "#dishDown", "objUpPosition": "#dishUp",
+                                                  "confetti": "#confetti", "nextDayButton": "#nextDayButton"}],
+               active=False)
+
+parts = [
+    obj("partArrival", "Level part: arrival", [{"type": "CustomerManager", "objects": ["#customer", "#arrival"]}]),
+    obj("partBowl", "Level part: bowl", [{"type": "NormalManager", "objects": ["#bowlHighlight", "#doneButton"]}]),
+    obj("partBoard", "Level part: board", [{"type": "NormalManager", "objects": ["#boardHighlight", "#doneButton"]}]),
+    obj("partFarewell", "Level part: farewell",
+        [{"type": "CustomerManager", "objects": ["#customer", "#dish", "#farewell"]}]),
+]
+
+managers = obj("managers", "Managers", [
+    {"type": "Manager", "waitTimes": [0.5, 0.5, 0.5], "startButton": "#startButton", "doneButton": "#doneButton",
+     "managers": ["#partArrival/CustomerManager", "#partBowl/NormalManager", "#partBoard/NormalManager",
+                  "#partFarewell/CustomerManager"],
+     "cam": "#camera/Camera", "cameras": ["#viewArrival", "#viewBowl", "#viewBoard", "#viewFarewell"]},
+    {"type": "ProgressManager", "barMain": "#progressBar", "done": [f"#done{k}/Image" for k in range(4)],
+     "active": [f"#active{k}/Image" for k in range(5)], "bar": "#barFill/Image"},
+    {"type": "GameManager"},
+    {"type": "UIManager", "winPanel": "#winPanel", "failPanel": "#failPanel", "nextBtn": "#nextButton/Button",
+     "resetBtn": "#resetButton/Button"},
+    {"type": "VibrationManager", "panel": "#settingsPanel", "activeButton": "#vibrationButton/Image",
+     "activeSprite": "textures/vibration_on.png", "closeSprite": "textures/vibration_off.png"},
+], children=parts)
+
+# --- the interface ----------------------------------------------------------------------------
+markers = []
+for k in range(5):
+    inner = [ui(f"done{k}", f"Step {k} done", CENTER, [0, 0], [26, 26], [0.35, 0.75, 0.35, 1], fill=0,
+                method="Radial")] if k < 4 else []
+    markers.append(ui(f"active{k}", f"Step {k} begun", [k * 0.25, 0.5], [0, 0], [40, 40], [1, 0.78, 0.25, 1],
+                      fill=0, method="Radial", children=inner))
+progress = ui("progressBar", "Progress bar", TOP, [0, -80], [400, 14], [0.45, 0.32, 0.25, 0.55], active=False,
+              children=[obj("barFill", "Bar", [rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                               image([1, 0.78, 0.25, 1], 0, "Horizontal")], layer="UI")] + markers)
+
+settings_panel = ui("settingsPanel", "Settings panel", TOP_LEFT, [80, -180], [120, 110], [1, 1, 1, 0.9], active=False,
+                    children=[ui("vibrationButton", "Vibration button", CENTER, [0, 0], [80, 80], [1, 1, 1, 1],
+                                 [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenCloseVibration"]}],
+                                 sprite="textures/vibration_on.png")])
+settings_button = ui("settingsButton", "Settings button", TOP_LEFT, [50, -60], [64, 64], [1, 1, 1, 1],
+                     [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenClosePanel"]}],
+                     sprite="textures/settings.png")
+
+def panel(id, name, color, title, button_id, button_text):
+    return ui(id, name, CENTER, [0, 0], [420, 300], color, active=False, children=[
+        obj(id + "Title", name + " title", [rect([0.5, 1], [0.5, 1], [0, -70], [400, 80]),
+                                            {"type": "Text", "text": title, "fontSize": 48, "bold": True}], layer="UI"),
+        button(button_id, button_text + " button", [0.5, 0], [0, 80], [1, 1, 1, 1], [], button_text, active=True,
+               size=(220, 80), text_color=(0.25, 0.2, 0.2, 1))])
+
+canvas = obj("canvas", "Canvas", [{"type": "Canvas", "referenceResolution": [540, 960], "planeDistance": 1}],
+             layer="UI", children=[
+    progress,
+    ui("orderBubble", "Customer order", TOP_LEFT, [440, -200], [150, 150], [1, 1, 1, 1], active=False,
+       sprite="textures/order_bubble.png"),
+    button("startButton", "Start button", BOTTOM, [0, 160], [0.3, 0.72, 0.35, 1], ["#managers/Manager.StartButton"],
+           "Start"),
+    button("doneButton", "Done button", BOTTOM, [0, 120], [0.95, 0.58, 0.2, 1], ["#managers/Manager.NextPart"], "Done"),
+    button("nextDayButton", "Next day button", BOTTOM, [0, 160], [0.35, 0.55, 0.9, 1], ["#managers/Manager.NextPart"],
+           "Next day"),
+    settings_button,
+    settings_panel,
+    panel("winPanel", "Win panel", [0.3, 0.7, 0.35, 0.92], "Well done!", "nextButton", "Next"),
+    panel("failPanel", "Fail panel", [0.8, 0.3, 0.3, 0.92], "Try again", "resetButton", "Retry"),
+])
+
+camera = obj("camera", "Main Camera", [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]}],
+             pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
+
+scene = {"objects": [camera, *views, *room, *stations, customer, customer_place, customer_go, dish, dish_down, dish_up,
+                     confetti, arrival, farewell, managers, canvas]}
+with open(OUT, "w") as f:
+    json.dump(scene, f, indent=1)
+    f.write("\n")
