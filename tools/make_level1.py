@@ -47,6 +47,9 @@ def rect(amin, amax, pos, size):
     return {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "anchoredPosition": pos, "sizeDelta": size}
 
 
+DOT = "textures/dot.png"
+
+
 def image(color, fill=None, method=None, sprite=None):
     i = {"type": "Image", "color": color}
     if fill is not None:
@@ -83,7 +86,7 @@ TOP_LEFT = [0, 1]
 COUNTER_VIEW = ([0, 1.75, -4.2], [5, 0, 0])
 views = [
     obj("viewArrival", "Viewpoint arrival", [{"type": "Camera", "enabled": False}], pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1]),
-    obj("viewBowl", "Viewpoint bowl", [{"type": "Camera", "enabled": False}], pos=[6, 2.6, -2.4], rot=[32, 0, 0]),
+    obj("viewBowl", "Viewpoint bowl", [{"type": "Camera", "enabled": False}], pos=[6, 3.4, -3.2], rot=[38, 0, 0]),
     obj("viewBoard", "Viewpoint board", [{"type": "Camera", "orthographic": True, "orthographicSize": 1.6, "enabled": False}],
         pos=[12, 4, -1.2], rot=[60, 0, 0]),
     obj("viewFarewell", "Viewpoint farewell", [{"type": "Camera", "enabled": False}], pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1]),
@@ -122,15 +125,15 @@ customer = obj("customer", "Customer", [{"type": "Animator"},
 customer_place = obj("customerPlace", "Customer place", pos=[0, 0, 1.5])
 customer_go = obj("customerGo", "Customer leaves to", pos=[-7, 0, 1.5])
 
-dish = obj("dish", "Dish", shape({"generator": "cylinder", "radius": 0.32, "height": 0.05}, [1, 1, 1, 1]),
+dish = obj("dish", "Dish", shape({"generator": "cylinder", "radius": 0.24, "height": 0.04}, [1, 1, 1, 1]),
            [prop("dishPiece", "Turned piece",
-                 {"generator": "revolution", "radii": [0.12, 0.2, 0.16, 0.1, 0.14, 0.08], "length": 0.5},
-                 [0.85, 0.6, 0.35, 1], [0, 0.05, 0], rot=[0, 0, 90])],
+                 {"generator": "revolution", "radii": [0.08, 0.13, 0.1, 0.06, 0.09, 0.05], "length": 0.3},
+                 [0.85, 0.6, 0.35, 1], [0, 0.18, 0], rot=[0, 0, 90])],
            active=False, pos=[12, 1.1, 0.5], rot=[0, 40, 0])
 dish_down = obj("dishDown", "Dish set down", pos=[0, 0.92, 0.3])
-dish_up = obj("dishUp", "Dish held up", pos=[0, 1.6, 0.3])
+dish_up = obj("dishUp", "Dish held up", pos=[0, 1.08, 0.1])
 confetti = obj("confetti", "Confetti", [{"type": "ParticleSystem", "maxParticles": 400, "startLifetime": 2.5,
-                                         "startSpeed": 4, "startSize": 0.07, "gravity": 0.35, "rateOverTime": 160,
+                                         "startSpeed": 4, "startSize": 0.09, "gravity": 0.35, "rateOverTime": 160,
                                          "duration": 1.2, "looping": False, "playOnAwake": True,
                                          "shape": {"angle": 35, "radius": 0.3},
                                          "colors": [[0.95, 0.3, 0.35, 1], [0.3, 0.7, 0.95, 1], [1, 0.85, 0.25, 1],
@@ -173,10 +176,12 @@ managers = obj("managers", "Managers", [
 markers = []
 for k in range(5):
     inner = [ui(f"done{k}", f"Step {k} done", CENTER, [0, 0], [26, 26], [0.35, 0.75, 0.35, 1], fill=0,
-                method="Radial")] if k < 4 else []
-    markers.append(ui(f"active{k}", f"Step {k} begun", [k * 0.25, 0.5], [0, 0], [40, 40], [1, 0.78, 0.25, 1],
-                      fill=0, method="Radial", children=inner))
-progress = ui("progressBar", "Progress bar", TOP, [0, -80], [400, 14], [0.45, 0.32, 0.25, 0.55], active=False,
+                method="Radial", sprite=DOT)] if k < 4 else []
+    rim = ui(f"rim{k}", f"Step {k} marker", [k * 0.25, 0.5], [0, 0], [44, 44], [0.45, 0.32, 0.25, 0.55], sprite=DOT,
+             children=[ui(f"active{k}", f"Step {k} begun", CENTER, [0, 0], [40, 40], [1, 0.78, 0.25, 1], fill=0,
+                          method="Radial", sprite=DOT, children=inner)])
+    markers.append(rim)
+progress = ui("progressBar", "Progress bar", TOP, [0, -70], [340, 12], [0.45, 0.32, 0.25, 0.55], active=False,
               children=[obj("barFill", "Bar", [rect([0, 0], [1, 1], [0, 0], [0, 0]),
                                                image([1, 0.78, 0.25, 1], 0, "Horizontal")], layer="UI")] + markers)
 
@@ -198,7 +203,7 @@ def panel(id, name, color, title, button_id, button_text):
 canvas = obj("canvas", "Canvas", [{"type": "Canvas", "referenceResolution": [540, 960], "planeDistance": 1}],
              layer="UI", children=[
     progress,
-    ui("orderBubble", "Customer order", TOP_LEFT, [440, -200], [150, 150], [1, 1, 1, 1], active=False,
+    ui("orderBubble", "Customer order", TOP_LEFT, [450, -190], [140, 140], [1, 1, 1, 1], active=False,
        sprite="textures/order_bubble.png"),
     button("startButton", "Start button", BOTTOM, [0, 160], [0.3, 0.72, 0.35, 1], ["#managers/Manager.StartButton"],
            "Start"),

@@ -69,12 +69,22 @@ def bubble(x, y):
     return (0, 0, 0, 0)
 
 
+def dot(x, y):
+    """A round marker with a soft rim."""
+    d = math.hypot(x - 31.5, y - 31.5)
+    if d > 30:
+        return (0, 0, 0, 0)
+    shade = 255 if d < 24 else 215
+    return (shade, shade, shade, 255)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "vibration_on.png"), 64, 64, lambda x, y: phone(x, y, False))
     write_png(os.path.join(OUT, "vibration_off.png"), 64, 64, lambda x, y: phone(x, y, True))
     write_png(os.path.join(OUT, "settings.png"), 64, 64, gear)
     write_png(os.path.join(OUT, "order_bubble.png"), 128, 128, bubble)
+    write_png(os.path.join(OUT, "dot.png"), 64, 64, dot)
 
 
 if __name__ == "__main__":

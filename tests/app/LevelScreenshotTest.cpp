@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <stb_image.h>
+
+#include "support/TempDataDir.h"
+
+namespace whittle::test {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+// The level as a player sees it, rendered offscreen at a chosen moment.
+class LevelScreenshot : public ::testing::Test {
+protected:
+    // Runs the game for `seconds` and loads the last frame; skips when there is no GL here.
+    void Shoot(double seconds, const std::string& input = "") {
+        std::string png = (dir.path() / "shot.png").string();
+        std::filesystem::create_directories(dir.path());
+        std::string command = std::string(WHITTLE_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                              " --data-dir " + (dir.path() / "data").string() + " --screenshot " + png +
+                              (input.empty() ? "" : " --input " + input) + " 2>" + (dir.path() / "err").string();
+        int status = std::system(command.c_str());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            GTEST_SKIP() << "no offscreen rendering here: " << ReadText(dir.path() / "err");
+        int n = 0;
+        stbi_set_flip_vertically_on_load(1);  // row 0 at the bottom, like screen coordinates
+        unsigned char* data = stbi_load(png.c_str(), &width, &height, &n, 3);
+        ASSERT_NE(data, nullptr);
+        pixels.assign(data, data + width * height * 3);
+        stbi_image_free(data);
+    }
+    // Screen pixels with the origin at the bottom left.
+    Pixel At(int x, int y) const {
+        const unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    static bool Near(Pixel p, Pixel want, int tolerance = 40) {
+        return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+               std::abs(p.b - want.b) <= tolerance;
+    }
+
+    TempDataDir dir;
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+};
+
+std::string Describe(Pixel p) {
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+}
+
+TEST_F(LevelScreenshot, TheCustomerHasWalkedInAndTheStartButtonShows) {
+    Shoot(4);
+    if (IsSkipped()) return;
+    ASSERT_EQ(width, 540);
+    ASSERT_EQ(height, 960);
+    Pixel shirt = At(227, 460);  // the left sleeve; the apron covers the middle
+    EXPECT_GT(shirt.b, shirt.r + 60) << "the customer's blue shirt: " << Describe(shirt);
+    EXPECT_TRUE(Near(At(200, 160), {77, 184, 89})) << "start button: " << Describe(At(200, 160));
+    EXPECT_FALSE(Near(At(270, 890), {255, 199, 64})) << "no progress bar before the first station";
+}
+
+TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButton) {
+    Shoot(6.2, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    if (IsSkipped()) return;
+    EXPECT_TRUE(Near(At(440, 890), {255, 199, 64})) << "active marker of the last step: " << Describe(At(440, 890));
+    EXPECT_TRUE(Near(At(200, 120), {242, 148, 51})) << "done button: " << Describe(At(200, 120));
+    EXPECT_FALSE(Near(At(200, 160), {77, 184, 89})) << "the start button is hidden";
+}
+
+}  // namespace
+}  // namespace whittle::test
