@@ -1,23 +1,32 @@
 #include "Runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
-#include "InputScript.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/GLRenderBackend.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldSetup.h"
 #include "platform/settings/Settings.h"
+#include "platform/window/FpsCounter.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/SoundHaptics.h"
 
 namespace whittle {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 10;
+constexpr double kLongestFrame = 0.1;  // a stall (debugger, dragging the window) is not a leap
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "whittle: %s\n", line.c_str());
@@ -34,12 +43,17 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
     }
     return true;
 }
+
+int SaveScreenshot(const GLRenderBackend& gl, const std::string& file) {
+    std::string problem;
+    if (!Screenshot::WritePng(file, Screen::width(), Screen::height(), gl.ReadPixels(Screen::width(), Screen::height()),
+                              problem))
+        return Fail(problem);
+    return 0;
+}
 }  // namespace
 
-int Runner::Run() {
-    if (!options_.headless) return Fail("the window is not available in this build; run with --headless");
-    return RunHeadless();
-}
+int Runner::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
 
 long Runner::FramesToRun() const {
     if (options_.frames) return *options_.frames;
@@ -47,8 +61,7 @@ long Runner::FramesToRun() const {
     return static_cast<long>(std::ceil(seconds / options_.dt - Time::kTolerance));
 }
 
-int Runner::RunHeadless() {
-    InputScript script;
+std::optional<int> Runner::Prepare(InputScript& script) {
     try {
         if (!options_.inputFile.empty()) script = InputScript::Load(options_.inputFile);
     } catch (const std::exception& e) {
@@ -68,17 +81,89 @@ int Runner::RunHeadless() {
     Random::Seed(options_.seed);
     Screen::SetSize(options_.width, options_.height);
     Time::Reset();
+    return std::nullopt;
+}
 
-    World world;
-    WorldSetup::InstallSystems(world);
+std::optional<int> Runner::StartWorld(World& world, InputScript& script) {
     world.SetInputFeed([&script] { script.Feed(Time::time()); });
     try {
         SceneManager::LoadSceneNow(0);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    return std::nullopt;
+}
+
+int Runner::RunHeadless() {
+    InputScript script;
+    if (auto failed = Prepare(script)) return *failed;
+    // The GPU is touched only for a screenshot, and then only in the last frame.
+    std::unique_ptr<OffscreenContext> offscreen;
+    std::unique_ptr<GLRenderBackend> gl;
+    if (!options_.screenshot.empty()) {
+        std::string problem;
+        offscreen = OffscreenContext::Create(options_.width, options_.height, problem);
+        if (!offscreen) return Fail(problem);
+        try {
+            gl = std::make_unique<GLRenderBackend>();
+        } catch (const std::exception& e) {
+            return Fail(e.what());
+        }
+        gl->SetTarget(offscreen->framebuffer());
+    }
+    GLRenderBackend* glBackend = gl.get();
+
+    World world;
+    WorldSetup::InstallSystems(world);
+    auto& render = world.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+    if (auto failed = StartWorld(world, script)) return *failed;
     long frames = FramesToRun();
-    for (long f = 0; f < frames; ++f) world.Step(options_.dt);
+    for (long f = 0; f < frames; ++f) {
+        if (gl && f == frames - 1) render.SetBackend(std::move(gl));
+        world.Step(options_.dt);
+    }
+    return glBackend ? SaveScreenshot(*glBackend, options_.screenshot) : 0;
+}
+
+int Runner::RunWindow() {
+    InputScript script;
+    if (auto failed = Prepare(script)) return *failed;
+    std::string problem;
+    auto window = GameWindow::Open("Whittle", options_.width, options_.height, problem);
+    if (!window) return Fail(problem);
+    std::unique_ptr<GLRenderBackend> gl;
+    try {
+        gl = std::make_unique<GLRenderBackend>();
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    GLRenderBackend* glBackend = gl.get();
+    SoundHaptics sound;
+    FpsCounter fps;
+
+    World world;
+    WorldSetup::InstallSystems(world);
+    auto& render = world.AddSystem<RenderSystem>(std::move(gl));
+    if (options_.showFps) render.SetOverlayHook([&fps] { fps.Draw(); });
+    if (auto failed = StartWorld(world, script)) return *failed;
+
+    // --seconds (game time) or --frames end a window run too, handy with --screenshot.
+    double last = window->Seconds();
+    for (long f = 0;; ++f) {
+        if (!window->PollEvents()) return 0;
+        double now = window->Seconds();
+        double step = f == 0 ? options_.dt : std::clamp(now - last, 1e-4, kLongestFrame);
+        last = now;
+        fps.Tick(step);
+        world.Step(step);
+        bool lastFrame = options_.frames ? f + 1 >= *options_.frames
+                                         : options_.seconds && Time::time() >= *options_.seconds - Time::kTolerance;
+        if (lastFrame && !options_.screenshot.empty()) {
+            if (int code = SaveScreenshot(*glBackend, options_.screenshot)) return code;
+        }
+        window->Present();
+        if (lastFrame) break;
+    }
     return 0;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
+#include <optional>
+
 #include "CommandLine.h"
+#include "InputScript.h"
 
 namespace whittle {
+
+class World;
 
 // Runs the game from the launch scene: headless with a fixed frame time, or in a window.
 class Runner {
@@ -12,6 +17,11 @@ public:
 
 private:
     int RunHeadless();
+    int RunWindow();
+    // Everything a run needs before its world exists; an exit code when something is wrong.
+    std::optional<int> Prepare(InputScript& script);
+    // The world's systems and the launch scene; an exit code when the scene does not load.
+    std::optional<int> StartWorld(World& world, InputScript& script);
     long FramesToRun() const;
 
     CommandLine options_;

@@ -29,7 +29,7 @@ protected:
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             GTEST_SKIP() << "no offscreen rendering here: " << ReadText(dir.path() / "err");
         int n = 0;
-        stbi_set_flip_vertically_on_load(1);  // row 0 at the bottom, like screen coordinates
+        stbi_set_flip_vertically_on_load_thread(1);  // row 0 at the bottom, like screen coordinates
         unsigned char* data = stbi_load(png.c_str(), &width, &height, &n, 3);
         ASSERT_NE(data, nullptr);
         pixels.assign(data, data + width * height * 3);

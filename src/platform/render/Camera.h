@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Ray.h"
 
 namespace whittle {
 
@@ -16,6 +17,19 @@ public:
 
     // The enabled camera tagged "MainCamera".
     static Camera* main();
+
+    // Screen pixels have their origin at the bottom left; depth is the distance along the
+    // camera's forward axis, in either projection. The aspect comes from the Screen.
+    vec3 ScreenToWorldPoint(const vec3& screenXYAndDepth) const;
+    vec3 WorldToScreenPoint(const vec3& world) const;
+    // Starts on the near plane, through the screen point.
+    Ray ScreenPointToRay(const vec2& screen) const;
+
+    float aspect() const;
+    // Camera space keeps the world's hand: +x right, +y up, +z forward.
+    mat4 worldToCameraMatrix() const;
+    // Camera space to clip space (OpenGL depth range -1..1).
+    mat4 projectionMatrix() const;
 };
 
 }  // namespace whittle

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -15,7 +17,15 @@ public:
     float planeDistance = 1;
     int sortingOrder = 0;
 
+    // Screen pixels per canvas pixel. The blend is capped so the whole reference layout always
+    // fits on the screen: a portrait layout stays whole in a landscape window.
     float scaleFactor() const;
+    // Not inside another canvas: the ones the interface draws and presses start from.
+    bool isRootCanvas() const;
+
+    // Live, enabled root canvases on active objects, in drawing order: by sortingOrder, ties in
+    // creation order. The last one is on top.
+    static std::vector<Canvas*> RootsInDrawOrder();
 };
 
 }  // namespace whittle

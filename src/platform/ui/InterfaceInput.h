@@ -10,10 +10,13 @@ namespace whittle {
 class InterfaceInput : public WorldSystem {
 public:
     void Pointer() override;
-    // The topmost live, interactable button under a screen point.
+    // The button that takes a press at a screen point: the topmost press target there (a button,
+    // or an image that is a raycast target) decides, and only a live, interactable button takes it.
     static Button* ButtonAt(const vec2& screenPoint);
 
 private:
+    void Release();
+
     Ref<Button> pressed_;
 };
 

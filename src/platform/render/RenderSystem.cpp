@@ -1,0 +1,70 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace whittle {
+namespace {
+void AddRenderer(const MeshRenderer& renderer, std::vector<RenderItem>& items) {
+    const MeshFilter* filter = renderer.object().Get<MeshFilter>();
+    if (!filter || !filter->sharedMesh) return;
+    const mat4 toWorld = renderer.object().transform().localToWorldMatrix();
+    const auto& materials = renderer.sharedMaterials;
+    const int subMeshes = static_cast<int>(filter->sharedMesh->subMeshes.size());
+    for (int i = 0; i < subMeshes; ++i) {
+        std::shared_ptr<const Material> material;
+        if (!materials.empty()) material = materials[std::min<size_t>(i, materials.size() - 1)];
+        items.push_back({filter->sharedMesh, i, material, toWorld});
+    }
+}
+
+void AddCamera(const Camera& camera, RenderFrame& frame) {
+    frame.hasCamera = true;
+    frame.view = camera.worldToCameraMatrix();
+    frame.projection = camera.projectionMatrix();
+    frame.cameraPosition = camera.transform().position();
+    frame.cameraForward = camera.transform().forward();
+    frame.orthographic = camera.orthographic;
+    frame.background = camera.backgroundColor;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+
+std::unique_ptr<RenderBackend> RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    std::swap(backend, backend_);
+    return backend;
+}
+
+RenderFrame RenderSystem::Gather() const {
+    RenderFrame frame;
+    frame.width = Screen::width();
+    frame.height = Screen::height();
+    frame.lightDirection = lightDirection;
+    frame.lightColor = lightColor;
+    frame.ambientColor = ambientColor;
+    frame.time = static_cast<float>(Time::time());
+    if (const Camera* camera = Camera::main()) {
+        AddCamera(*camera, frame);
+        for (const MeshRenderer* r : World::current().FindComponents<MeshRenderer>())
+            if (r->isActiveAndEnabled()) AddRenderer(*r, frame.items);
+        frame.lines = DebugDraw::lines();
+    }
+    return frame;
+}
+
+void RenderSystem::Render() {
+    RenderFrame frame = Gather();
+    if (overlayHook_) overlayHook_();
+    frame.overlay = &OverlayBatch::instance().draws();
+    backend_->DrawFrame(frame);
+    OverlayBatch::instance().Clear();
+    DebugDraw::Clear();
+}
+
+}  // namespace whittle

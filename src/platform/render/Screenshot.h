@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace whittle {
+
+// Writes RGBA8 pixels (row 0 at the bottom, as OpenGL reads them) to an upright PNG.
+class Screenshot {
+public:
+    // False, with `problem` set, when the file cannot be written.
+    static bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
+                         std::string& problem);
+};
+
+}  // namespace whittle

@@ -1,0 +1,31 @@
+#include "platform/ui/CanvasPlacement.h"
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/RectTransform.h"
+
+namespace whittle {
+
+void CanvasPlacement::PlaceAll() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    for (Canvas* canvas : Canvas::RootsInDrawOrder()) Place(*canvas, *camera);
+}
+
+void CanvasPlacement::Place(const Canvas& canvas, const Camera& camera) {
+    PlaceElement(canvas.object(), camera, canvas.planeDistance);
+}
+
+// Switched-off elements are placed too, so a panel shown later is already where it belongs.
+void CanvasPlacement::PlaceElement(Object& element, const Camera& camera, float depth) {
+    vec2 pivot = CanvasLayout::PivotOf(element);
+    element.transform().SetPositionAndRotation(camera.ScreenToWorldPoint(vec3(pivot, depth)),
+                                               camera.transform().rotation());
+    // Only interface elements are laid out; anything else below them keeps its local pose.
+    for (Transform* child : element.transform().children())
+        if (child->object().Get<RectTransform>()) PlaceElement(child->object(), camera, depth);
+}
+
+}  // namespace whittle

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace whittle {
+
+// The desktop window: SDL2 with an OpenGL 3.3 core context and vsync. It feeds the mouse and
+// touch into Input as one pointer and keeps Screen's size in step with the window.
+class GameWindow {
+public:
+    // Null, with `problem` set to one line, when there is no display or no context.
+    static std::unique_ptr<GameWindow> Open(const std::string& title, int width, int height, std::string& problem);
+    ~GameWindow();
+
+    // Handles the waiting events; false once the player closed the window or pressed Esc.
+    bool PollEvents();
+    void Present();
+    // Seconds since an arbitrary start, from the high-resolution counter.
+    double Seconds() const;
+
+    struct Platform;
+    // Made through Open only.
+    struct Key {
+        explicit Key() = default;
+    };
+    explicit GameWindow(Key);
+
+private:
+    std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace whittle
