@@ -36,9 +36,10 @@ void FpsCounter::Tick(double realSeconds) {
 void FpsCounter::Draw() const {
     const float unit = 3, margin = 8;
     std::string text = std::to_string(shown_);
-    vec2 origin(margin, Screen::height() - margin - unit * 5);
-    auto& batch = OverlayBatch::instance();
     float width = text.size() * unit * 4 - unit;
+    // The top right corner: the game keeps its settings button top left.
+    vec2 origin(Screen::width() - margin - width, Screen::height() - margin - unit * 5);
+    auto& batch = OverlayBatch::instance();
     batch.AddQuad(origin - vec2(unit), origin + vec2(width + unit, unit * 6), Color(0, 0, 0, 0.5f));
     for (char c : text) {
         DrawDigit(c - '0', origin, unit, Color(1, 1, 0.6f, 1));

@@ -2,7 +2,7 @@
 
 namespace whittle {
 
-// A frame-rate readout in the top-left corner, drawn as blocky digits on the overlay.
+// A frame-rate readout in the top-right corner, drawn as blocky digits on the overlay.
 class FpsCounter {
 public:
     // Real seconds of the last frame; the shown rate is the average over half a second.
