@@ -8,7 +8,7 @@
 namespace whittle::test {
 namespace {
 
-TEST(FpsCounter, ShowsTheAverageRateAsBlockyDigitsInTheTopLeftCorner) {
+TEST(FpsCounter, ShowsTheAverageRateAsBlockyDigitsInTheTopRightCorner) {
     Screen::SetSize(540, 960);
     OverlayBatch::instance().Clear();
     FpsCounter fps;
@@ -20,7 +20,7 @@ TEST(FpsCounter, ShowsTheAverageRateAsBlockyDigitsInTheTopLeftCorner) {
     ASSERT_EQ(draws.size(), 13u);
     for (const auto& d : draws)
         for (const auto& v : d.triangles) {
-            EXPECT_LT(v.position.x, 60);
+            EXPECT_GT(v.position.x, 480);
             EXPECT_GT(v.position.y, 900);
         }
     OverlayBatch::instance().Clear();
