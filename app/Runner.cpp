@@ -73,6 +73,10 @@ std::optional<int> Runner::Prepare(InputScript& script) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    return std::nullopt;
+}
+
+std::optional<int> Runner::PrepareData() {
     std::filesystem::path dataDir = options_.dataDir.empty() ? Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir);
     std::string problem;
     if (!PrepareDataDir(dataDir, problem)) return Fail(problem);
@@ -111,6 +115,7 @@ int Runner::RunHeadless() {
         }
         gl->SetTarget(offscreen->framebuffer());
     }
+    if (auto failed = PrepareData()) return *failed;
     GLRenderBackend* glBackend = gl.get();
 
     World world;
@@ -137,6 +142,7 @@ int Runner::RunWindow() {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    if (auto failed = PrepareData()) return *failed;
     GLRenderBackend* glBackend = gl.get();
     SoundHaptics sound;
     FpsCounter fps;

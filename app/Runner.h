@@ -18,8 +18,11 @@ public:
 private:
     int RunHeadless();
     int RunWindow();
-    // Everything a run needs before its world exists; an exit code when something is wrong.
+    // Checks what the run was given (input script, build list); an exit code when it is wrong.
     std::optional<int> Prepare(InputScript& script);
+    // The data folder, settings, seed, screen and clock: only once nothing else can fail first,
+    // so a bad run writes nothing.
+    std::optional<int> PrepareData();
     // The world's systems and the launch scene; an exit code when the scene does not load.
     std::optional<int> StartWorld(World& world, InputScript& script);
     long FramesToRun() const;

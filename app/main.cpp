@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     try {
         options = whittle::CommandLine::Parse(argc, argv);
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "whittle: %s\n%s", e.what(), whittle::CommandLine::Usage());
+        std::fprintf(stderr, "whittle: %s (see whittle --help)\n", e.what());
         return 2;
     }
     if (options.help) {
