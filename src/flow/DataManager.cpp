@@ -3,7 +3,7 @@
 #include "flow/AdvertisingStart.h"
 #include "flow/ProgressTexts.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
+#include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/ProgressionAnalytics.h"
@@ -15,12 +15,7 @@ namespace whittle {
 Ref<DataManager> DataManager::singleton;
 
 void DataManager::Awake() {
-    if (singleton.alive()) {
-        Destroy(*this);
-        return;
-    }
-    singleton = this;
-    KeepAcrossLoads(object());
+    if (ClaimSingleton(singleton, *this)) KeepAcrossLoads(object());
 }
 
 void DataManager::Start() {

@@ -1,7 +1,7 @@
 #include "flow/Manager.h"
 
 #include "flow/DataManager.h"
-#include "platform/core/World.h"
+#include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
@@ -9,13 +9,7 @@ namespace whittle {
 
 Ref<Manager> Manager::singleton;
 
-void Manager::Awake() {
-    if (singleton.alive()) {
-        Destroy(*this);
-        return;
-    }
-    singleton = this;
-}
+void Manager::Awake() { ClaimSingleton(singleton, *this); }
 
 void Manager::Start() { Active(nextLevel); }
 

@@ -1,19 +1,13 @@
 #include "flow/ProgressManager.h"
 
-#include "platform/core/World.h"
+#include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
 
 namespace whittle {
 
 Ref<ProgressManager> ProgressManager::singleton;
 
-void ProgressManager::Awake() {
-    if (singleton.alive()) {
-        Destroy(*this);
-        return;
-    }
-    singleton = this;
-}
+void ProgressManager::Awake() { ClaimSingleton(singleton, *this); }
 
 void ProgressManager::ActivePart(int i) {
     barMain->SetActive(true);

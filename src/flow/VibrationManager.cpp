@@ -1,6 +1,6 @@
 #include "flow/VibrationManager.h"
 
-#include "platform/core/World.h"
+#include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Haptics.h"
 
@@ -8,13 +8,7 @@ namespace whittle {
 
 Ref<VibrationManager> VibrationManager::singleton;
 
-void VibrationManager::Awake() {
-    if (singleton.alive()) {
-        Destroy(*this);
-        return;
-    }
-    singleton = this;
-}
+void VibrationManager::Awake() { ClaimSingleton(singleton, *this); }
 
 void VibrationManager::Vibrate() {
     if (active) Haptics::Play(HapticPattern::SoftImpact);

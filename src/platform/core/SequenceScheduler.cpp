@@ -87,21 +87,16 @@ void SequenceScheduler::Stop(SequenceState& s) {
     }
 }
 
-void SequenceScheduler::RunFramePhase() {
-    auto snapshot = sequences_;
-    for (auto& s : snapshot) {
-        if (s->finished) continue;
-        if (s->ownerLife.expired()) {
-            Stop(*s);
-            continue;
-        }
-        if (Due(*s, false)) Resume(*s);
-    }
-    Compact();
-}
+void SequenceScheduler::RunFramePhase() { RunPhase(false); }
 
 void SequenceScheduler::RunEndOfFramePhase() {
     inEndOfFrame_ = true;
+    RunPhase(true);
+    inEndOfFrame_ = false;
+}
+
+void SequenceScheduler::RunPhase(bool endOfFrame) {
+    // Only sequences already waiting now: those started or re-queued during the phase wait.
     auto snapshot = sequences_;
     for (auto& s : snapshot) {
         if (s->finished) continue;
@@ -109,9 +104,8 @@ void SequenceScheduler::RunEndOfFramePhase() {
             Stop(*s);
             continue;
         }
-        if (Due(*s, true)) Resume(*s);
+        if (Due(*s, endOfFrame)) Resume(*s);
     }
-    inEndOfFrame_ = false;
     Compact();
 }
 

@@ -38,6 +38,7 @@ public:
     size_t count() const;
 
 private:
+    void RunPhase(bool endOfFrame);
     void Resume(SequenceState& state);
     void Compact();
 

@@ -10,12 +10,9 @@
 #include "support/TempDataDir.h"
 #include "whittle/AdKey.h"
 
-namespace whittle {
+namespace whittle::test {
 namespace {
 namespace fs = std::filesystem;
-using test::LogCapture;
-using test::ReadText;
-using test::TempDataDir;
 
 class AdvertisingTest : public ::testing::Test {
 protected:
@@ -92,4 +89,4 @@ TEST_F(AdvertisingTest, InitializingWithoutAKeyWarns) {
 }
 
 }  // namespace
-}  // namespace whittle
+}  // namespace whittle::test

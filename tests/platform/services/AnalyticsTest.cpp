@@ -5,13 +5,9 @@
 #include "platform/services/PublisherAnalytics.h"
 #include "support/TempDataDir.h"
 
-namespace whittle {
+namespace whittle::test {
 namespace {
 namespace fs = std::filesystem;
-using test::LogCapture;
-using test::ReadText;
-using test::TempDataDir;
-using test::WriteText;
 
 class AnalyticsTest : public ::testing::Test {
 protected:
@@ -102,4 +98,4 @@ TEST_F(AnalyticsTest, AFileThatCannotBeWrittenLogsAWarningAndKeepsTheEvent) {
 }
 
 }  // namespace
-}  // namespace whittle
+}  // namespace whittle::test

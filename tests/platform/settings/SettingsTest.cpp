@@ -4,13 +4,9 @@
 
 #include "support/TempDataDir.h"
 
-namespace whittle {
+namespace whittle::test {
 namespace {
 namespace fs = std::filesystem;
-using test::LogCapture;
-using test::ReadText;
-using test::TempDataDir;
-using test::WriteText;
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -134,4 +130,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace whittle
+}  // namespace whittle::test
