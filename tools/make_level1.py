@@ -96,8 +96,8 @@ WOOD = [0.72, 0.5, 0.3, 1]
 room = [
     prop("floor", "Floor", {"generator": "plane", "size": [40, 20], "subdivisions": 4}, [0.74, 0.58, 0.44, 1], [4, 0, 3]),
     prop("wall", "Back wall", {"generator": "cube", "size": [40, 8, 0.2]}, [0.98, 0.9, 0.78, 1], [4, 4, 5]),
-    prop("counter", "Counter", {"generator": "cube", "size": [3.2, 0.8, 0.8]}, WOOD, [0, 0.4, 0.4]),
-    prop("counterTop", "Counter top", {"generator": "cube", "size": [3.4, 0.08, 1.0]}, [0.55, 0.35, 0.2, 1], [0, 0.84, 0.4]),
+    prop("counter", "Counter", {"generator": "cube", "size": [3.2, 0.64, 0.8]}, WOOD, [0, 0.32, 0.4]),
+    prop("counterTop", "Counter top", {"generator": "cube", "size": [3.4, 0.08, 1.0]}, [0.55, 0.35, 0.2, 1], [0, 0.68, 0.4]),
     prop("shelf", "Shelf", {"generator": "cube", "size": [2.4, 0.1, 0.4]}, [0.55, 0.35, 0.2, 1], [-2.6, 2.4, 4.7]),
     prop("jar1", "Jar", {"generator": "cylinder", "radius": 0.16, "height": 0.4}, [0.5, 0.75, 0.9, 1], [-3.2, 2.65, 4.7]),
     prop("jar2", "Jar", {"generator": "cylinder", "radius": 0.14, "height": 0.3}, [0.95, 0.7, 0.35, 1], [-2.7, 2.6, 4.7]),
@@ -130,8 +130,8 @@ dish = obj("dish", "Dish", shape({"generator": "cylinder", "radius": 0.24, "heig
                  {"generator": "revolution", "radii": [0.08, 0.13, 0.1, 0.06, 0.09, 0.05], "length": 0.3},
                  [0.85, 0.6, 0.35, 1], [0, 0.18, 0], rot=[0, 0, 90])],
            active=False, pos=[12, 1.1, 0.5], rot=[0, 40, 0])
-dish_down = obj("dishDown", "Dish set down", pos=[0, 0.92, 0.3])
-dish_up = obj("dishUp", "Dish held up", pos=[0, 1.08, 0.1])
+dish_down = obj("dishDown", "Dish set down", pos=[0, 0.76, 0.3])
+dish_up = obj("dishUp", "Dish held up", pos=[0, 1.0, 0.1])
 confetti = obj("confetti", "Confetti", [{"type": "ParticleSystem", "maxParticles": 400, "startLifetime": 2.5,
                                          "startSpeed": 4, "startSize": 0.09, "gravity": 0.35, "rateOverTime": 160,
                                          "duration": 1.2, "looping": False, "playOnAwake": True,
