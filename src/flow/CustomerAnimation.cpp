@@ -22,7 +22,14 @@ WHITTLE_COMPONENT(CustomerAnimation) {
         .Field("anim", &CustomerAnimation::anim)
         .Field("obj", &CustomerAnimation::obj)
         .Field("position", &CustomerAnimation::position)
-        .Field("spriteCustomer", &CustomerAnimation::spriteCustomer);
+        .Field("spriteCustomer", &CustomerAnimation::spriteCustomer)
+        .Check([](const CustomerAnimation& a, const SceneCheck& s) {
+            s.Set(a.startButton, "startButton");
+            s.Set(a.anim, "anim");
+            s.Set(a.obj, "obj");
+            s.Set(a.position, "position");
+            s.Set(a.spriteCustomer, "spriteCustomer");
+        });
 }
 
 }  // namespace whittle

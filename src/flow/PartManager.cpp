@@ -8,6 +8,10 @@ void PartManager::SetObjectsActive(bool active) {
     for (Ref<Object>& o : objects) o->SetActive(active);
 }
 
-WHITTLE_COMPONENT(PartManager) { type.Field("objects", &PartManager::objects); }
+WHITTLE_COMPONENT(PartManager) {
+    type.Field("objects", &PartManager::objects).Check([](const PartManager& p, const SceneCheck& s) {
+        s.AllSet(p.objects, "objects");
+    });
+}
 
 }  // namespace whittle

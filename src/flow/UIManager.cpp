@@ -31,7 +31,13 @@ WHITTLE_COMPONENT(UIManager) {
     type.Field("winPanel", &UIManager::winPanel)
         .Field("failPanel", &UIManager::failPanel)
         .Field("nextBtn", &UIManager::nextBtn)
-        .Field("resetBtn", &UIManager::resetBtn);
+        .Field("resetBtn", &UIManager::resetBtn)
+        .Check([](const UIManager& u, const SceneCheck& s) {
+            s.Set(u.winPanel, "winPanel");
+            s.Set(u.failPanel, "failPanel");
+            s.Set(u.nextBtn, "nextBtn");
+            s.Set(u.resetBtn, "resetBtn");
+        });
 }
 
 }  // namespace whittle

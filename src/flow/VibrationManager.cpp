@@ -33,6 +33,10 @@ WHITTLE_COMPONENT(VibrationManager) {
         .Field("activeButton", &VibrationManager::activeButton)
         .Field("activeSprite", &VibrationManager::activeSprite)
         .Field("closeSprite", &VibrationManager::closeSprite)
+        .Check([](const VibrationManager& v, const SceneCheck& s) {
+            s.Set(v.panel, "panel");
+            s.Set(v.activeButton, "activeButton");
+        })
         .Operation("Vibrate", &VibrationManager::Vibrate)
         .Operation("Success", &VibrationManager::Success)
         .Operation("OpenCloseVibration", &VibrationManager::OpenCloseVibration)

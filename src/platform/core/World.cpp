@@ -25,14 +25,14 @@ void Preorder(Object& root, std::vector<Object*>& out) {
 }
 }  // namespace
 
-World::World() : previous_(currentWorld) { currentWorld = this; }
+World::World() { currentWorld = this; }
 
 World::~World() {
     sequences_.StopAll();
     tweens_.KillAll();
     systems_.clear();
     objects_.clear();
-    currentWorld = previous_;
+    if (currentWorld == this) currentWorld = nullptr;
 }
 
 World& World::current() {

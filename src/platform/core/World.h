@@ -13,7 +13,7 @@
 namespace whittle {
 
 // The running game: every scene object, the frame loop, the timed sequences and tweens.
-// One world is current at a time; the game reaches it through World::current().
+// One world is current at a time (the newest); the game reaches it through World::current().
 class World {
 public:
     World();
@@ -88,7 +88,6 @@ private:
     std::function<void()> pendingLoad_;
     std::function<void()> inputFeed_;
     bool somethingDied_ = false;
-    World* previous_ = nullptr;
 };
 
 // The current world's operations, as the game writes them.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/SceneCheck.h"
 
 namespace whittle {
 
@@ -27,12 +28,15 @@ public:
     std::type_index base = typeid(void);
     std::vector<FieldInfo> ownFields;
     std::vector<std::pair<std::string, std::function<void(Component&)>>> ownOperations;
+    std::vector<std::function<void(const Component&, const SceneCheck&)>> ownChecks;
 
     // Own fields and those of the registered bases.
     std::vector<const FieldInfo*> fields() const;
     const FieldInfo* FindField(const std::string& fieldName) const;
     const std::function<void(Component&)>* FindOperation(const std::string& operation) const;
     const ComponentType* baseType() const;
+    // Runs the checks of this type and its bases; throws SceneError.
+    void Check(const Component& c, const SceneCheck& check) const;
 };
 
 }  // namespace whittle

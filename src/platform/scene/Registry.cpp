@@ -34,6 +34,11 @@ const FieldInfo* ComponentType::FindField(const std::string& fieldName) const {
     return nullptr;
 }
 
+void ComponentType::Check(const Component& c, const SceneCheck& check) const {
+    if (const ComponentType* b = baseType()) b->Check(c, check);
+    for (const auto& f : ownChecks) f(c, check);
+}
+
 const std::function<void(Component&)>* ComponentType::FindOperation(const std::string& operation) const {
     for (const auto& [name, call] : ownOperations)
         if (name == operation) return &call;

@@ -55,6 +55,13 @@ public:
         return *this;
     }
 
+    // What the component needs from its scene, checked after loading (see SceneCheck).
+    template <class F>
+    TypeBuilder& Check(F check) {
+        type_.ownChecks.push_back([check](const Component& c, const SceneCheck& s) { check(static_cast<const T&>(c), s); });
+        return *this;
+    }
+
     template <class B>
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T>);

@@ -45,6 +45,8 @@ std::vector<Object*> SceneLoader::StageJson(const json& scene, const std::string
         for (size_t i = 0; i < objects.size(); ++i)
             roots.push_back(&CreateObject(objects[i], Index("/objects", i), nullptr, toFill));
         for (size_t i = 0; i < toFill.size(); ++i) FillComponent(*created_[i], *toFill[i].first, toFill[i].second);
+        for (size_t i = 0; i < toFill.size(); ++i)
+            Registry::instance().TypeOf(*created_[i])->Check(*created_[i], SceneCheck(ctx_, toFill[i].second));
     } catch (...) {
         world_.Discard(staged_);
         staged_.clear();
