@@ -5,6 +5,14 @@
 #include "platform/scene/Registry.h"
 
 namespace whittle {
+namespace {
+// "kitchen:lathe:" is inside "kitchen:", which is inside the scene file's "".
+std::string EnclosingScope(const std::string& scope) {
+    if (scope.size() < 2) return "";
+    size_t colon = scope.find_last_of(':', scope.size() - 2);
+    return colon == std::string::npos ? "" : scope.substr(0, colon + 1);
+}
+}  // namespace
 
 std::string LoadContext::Describe(const nlohmann::json& value) {
     switch (value.type()) {
@@ -24,9 +32,13 @@ void LoadContext::Expected(const std::string& pointer, const std::string& expect
 
 Object& LoadContext::ResolveObject(const std::string& pointer, const std::string& reference) const {
     if (reference.size() < 2 || reference[0] != '#') Fail(pointer, "expected a reference \"#id\", found \"" + reference + "\"");
-    auto it = objectsById.find(reference.substr(1));
-    if (it == objectsById.end()) Fail(pointer, "no object has the id '" + reference.substr(1) + "'");
-    return *it->second;
+    std::string id = reference.substr(1);
+    // The innermost scope first, then each enclosing one, then the scene file's own ids.
+    for (std::string s = scope;; s = EnclosingScope(s)) {
+        if (auto it = objectsById.find(s + id); it != objectsById.end()) return *it->second;
+        if (s.empty()) break;
+    }
+    Fail(pointer, "no object has the id '" + id + "'");
 }
 
 Component& LoadContext::ResolveComponent(const std::string& pointer, const std::string& reference,

@@ -16,6 +16,8 @@ class Component;
 class LoadContext {
 public:
     std::string file;
+    // Inside a placed prefab, "lathe:" (nested: "kitchen:lathe:"); references look there first.
+    std::string scope;
     std::unordered_map<std::string, Object*> objectsById;
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {

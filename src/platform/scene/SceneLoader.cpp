@@ -10,47 +10,70 @@ namespace {
 using json = nlohmann::json;
 
 const std::vector<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "transform", "components", "children"};
+const std::vector<std::string> kPlacementKeys = {"prefab", "id", "name", "active", "transform", "overrides", "children"};
 
-std::string Key(const std::string& at, const std::string& key) { return at + "/" + key; }
+// A JSON pointer one key deeper, with '~' and '/' escaped as the pointer syntax asks.
+std::string Key(const std::string& at, const std::string& key) {
+    std::string escaped;
+    for (char c : key) escaped += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+    return at + "/" + escaped;
+}
 std::string Index(const std::string& at, size_t i) { return at + "/" + std::to_string(i); }
-}  // namespace
 
-std::vector<Object*> SceneLoader::Stage(const std::filesystem::path& file) {
+json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw SceneError(file.string(), "", "cannot open the file");
-    json scene;
     try {
-        scene = json::parse(in);
+        return json::parse(in);
     } catch (const json::parse_error& e) {
         throw SceneError(file.string(), "", std::string("not valid JSON: ") + e.what());
     }
-    return StageJson(scene, file.string());
+}
+
+void CheckKeys(const json& j, const std::vector<std::string>& allowed, const std::string& what,
+               const LoadContext& ctx, const std::string& at) {
+    for (const auto& [key, value] : j.items())
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            ctx.Fail(Key(at, key), "unknown key '" + key + "' of " + what);
+}
+}  // namespace
+
+std::vector<Object*> SceneLoader::Stage(const std::filesystem::path& file) {
+    return StageJson(ReadJsonFile(file), file.string());
 }
 
 std::vector<Object*> SceneLoader::StageJson(const json& scene, const std::string& fileName) {
     ctx_ = LoadContext{};
     ctx_.file = fileName;
-    created_.clear();
+    fields_.clear();
+    overrides_.clear();
     staged_.clear();
-    std::vector<Object*> roots;
+    prefabs_.clear();
+    placing_.clear();
     try {
-        if (!scene.is_object()) ctx_.Expected("", "an object with \"objects\"", scene);
-        for (const auto& [key, value] : scene.items())
-            if (key != "objects") ctx_.Fail("/" + key, "unknown key '" + key + "'");
-        if (!scene.contains("objects") || !scene["objects"].is_array())
-            ctx_.Expected("/objects", "an array of objects", scene.value("objects", json()));
-        // First every object and component, so references can point anywhere in the file.
-        std::vector<std::pair<const json*, std::string>> toFill;
-        const json& objects = scene["objects"];
-        for (size_t i = 0; i < objects.size(); ++i)
-            roots.push_back(&CreateObject(objects[i], Index("/objects", i), nullptr, toFill));
-        for (size_t i = 0; i < toFill.size(); ++i) FillComponent(*created_[i], *toFill[i].first, toFill[i].second);
-        for (size_t i = 0; i < toFill.size(); ++i)
-            Registry::instance().TypeOf(*created_[i])->Check(*created_[i], SceneCheck(ctx_, toFill[i].second));
+        return StageObjects(scene);
     } catch (...) {
         world_.Discard(staged_);
         staged_.clear();
         throw;
+    }
+}
+
+std::vector<Object*> SceneLoader::StageObjects(const json& scene) {
+    if (!scene.is_object()) ctx_.Expected("", "an object with \"objects\"", scene);
+    CheckKeys(scene, {"objects"}, "a scene", ctx_, "");
+    if (!scene.contains("objects") || !scene["objects"].is_array())
+        ctx_.Expected("/objects", "an array of objects", scene.value("objects", json()));
+    // First every object and component, so references can point anywhere in the file.
+    Origin top{ctx_.file, ""};
+    std::vector<Object*> roots;
+    const json& objects = scene["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) roots.push_back(&CreateObject(objects[i], Index("/objects", i), nullptr, top));
+    for (const PendingFields& p : fields_) FillComponent(p);
+    for (const PendingFields& p : overrides_) FillComponent(p);
+    for (const PendingFields& p : fields_) {
+        Enter(p.origin);
+        Registry::instance().TypeOf(*p.component)->Check(*p.component, SceneCheck(ctx_, p.at));
     }
     return roots;
 }
@@ -61,21 +84,25 @@ std::vector<Object*> SceneLoader::Load(const std::filesystem::path& file) {
     return roots;
 }
 
-Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* parent,
-                                  std::vector<std::pair<const json*, std::string>>& toFill) {
+void SceneLoader::Enter(const Origin& origin) {
+    ctx_.file = origin.file;
+    ctx_.scope = origin.scope;
+}
+
+Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* parent, const Origin& origin) {
+    Enter(origin);
     if (!j.is_object()) ctx_.Expected(at, "an object", j);
-    for (const auto& [key, value] : j.items())
-        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end())
-            ctx_.Fail(Key(at, key), "unknown key '" + key + "' of an object");
+    if (j.contains("prefab")) return PlacePrefab(j, at, parent, origin);
+    CheckKeys(j, kObjectKeys, "an object", ctx_, at);
     std::string name = "Object";
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], name, ctx_, Key(at, "name"));
     Object& o = world_.CreateStaged(name);
     staged_.push_back(&o);
     if (parent) o.transform().SetParent(&parent->transform(), false);
-    // Linked before anything can fail, so a discard finds it through its root.
     if (j.contains("id")) {
         FieldCodec<std::string>::Read(j["id"], o.sceneId, ctx_, Key(at, "id"));
-        if (!ctx_.objectsById.emplace(o.sceneId, &o).second) ctx_.Fail(Key(at, "id"), "the id '" + o.sceneId + "' is used twice");
+        if (!ctx_.objectsById.emplace(origin.scope + o.sceneId, &o).second)
+            ctx_.Fail(Key(at, "id"), "the id '" + o.sceneId + "' is used twice");
     }
     if (j.contains("tag")) {
         CheckName(names_.tags, "tag", j["tag"], Key(at, "tag"));
@@ -91,29 +118,89 @@ Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* 
         o.SetActive(active);
     }
     if (j.contains("transform")) ReadTransform(o, j["transform"], Key(at, "transform"));
-    if (j.contains("components")) {
-        const json& list = j["components"];
-        if (!list.is_array()) ctx_.Expected(Key(at, "components"), "an array of components", list);
-        for (size_t i = 0; i < list.size(); ++i) {
-            std::string cat = Index(Key(at, "components"), i);
-            const json& cj = list[i];
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-                ctx_.Expected(cat, "a component {\"type\": ...}", cj);
-            std::string typeName = cj["type"].get<std::string>();
-            const ComponentType* type = Registry::instance().Find(typeName);
-            if (!type) ctx_.Fail(Key(cat, "type"), "unknown component type '" + typeName + "'");
-            if (!type->create) ctx_.Fail(Key(cat, "type"), "'" + typeName + "' is an abstract type");
-            Component& c = o.AddComponent(type->create());
-            created_.push_back(&c);
-            toFill.emplace_back(&cj, cat);
-        }
-    }
+    if (j.contains("components")) AddComponents(o, j["components"], Key(at, "components"), origin);
     if (j.contains("children")) {
         const json& list = j["children"];
         if (!list.is_array()) ctx_.Expected(Key(at, "children"), "an array of objects", list);
-        for (size_t i = 0; i < list.size(); ++i) CreateObject(list[i], Index(Key(at, "children"), i), &o, toFill);
+        for (size_t i = 0; i < list.size(); ++i) CreateObject(list[i], Index(Key(at, "children"), i), &o, origin);
     }
     return o;
+}
+
+void SceneLoader::AddComponents(Object& o, const json& list, const std::string& at, const Origin& origin) {
+    if (!list.is_array()) ctx_.Expected(at, "an array of components", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string cat = Index(at, i);
+        const json& cj = list[i];
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+            ctx_.Expected(cat, "a component {\"type\": ...}", cj);
+        std::string typeName = cj["type"].get<std::string>();
+        const ComponentType* type = Registry::instance().Find(typeName);
+        if (!type) ctx_.Fail(Key(cat, "type"), "unknown component type '" + typeName + "'");
+        if (!type->create) ctx_.Fail(Key(cat, "type"), "'" + typeName + "' is an abstract type");
+        Component& c = o.AddComponent(type->create());
+        fields_.push_back({&c, &cj, cat, origin});
+    }
+}
+
+Object& SceneLoader::PlacePrefab(const json& j, const std::string& at, Object* parent, const Origin& origin) {
+    CheckKeys(j, kPlacementKeys, "a prefab placement", ctx_, at);
+    std::filesystem::path file = ctx_.ResolveAsset(Key(at, "prefab"), j["prefab"]);
+    if (!j.contains("id") || !j["id"].is_string() || j["id"].get<std::string>().empty())
+        ctx_.Expected(Key(at, "id"), "an id for the placed prefab", j.value("id", json()));
+    std::string id = j["id"].get<std::string>();
+    if (std::find(placing_.begin(), placing_.end(), file) != placing_.end())
+        ctx_.Fail(Key(at, "prefab"), "the prefab " + j["prefab"].get<std::string>() + " places itself");
+    const json& prefab = LoadPrefab(file);
+    Origin inner{file.string(), origin.scope + id + ":"};
+
+    placing_.push_back(file);
+    Object& root = CreateObject(prefab["objects"][0], "/objects/0", parent, inner);
+    placing_.pop_back();
+
+    Enter(origin);
+    if (!ctx_.objectsById.emplace(origin.scope + id, &root).second)
+        ctx_.Fail(Key(at, "id"), "the id '" + id + "' is used twice");
+    root.sceneId = id;
+    if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], root.name, ctx_, Key(at, "name"));
+    if (j.contains("active")) {
+        bool active = true;
+        FieldCodec<bool>::Read(j["active"], active, ctx_, Key(at, "active"));
+        root.SetActive(active);
+    }
+    if (j.contains("transform")) ReadTransform(root, j["transform"], Key(at, "transform"));
+    if (j.contains("overrides")) ReadOverrides(j["overrides"], Key(at, "overrides"), origin, inner.scope);
+    if (j.contains("children")) {
+        const json& list = j["children"];
+        if (!list.is_array()) ctx_.Expected(Key(at, "children"), "an array of objects", list);
+        for (size_t i = 0; i < list.size(); ++i) CreateObject(list[i], Index(Key(at, "children"), i), &root, origin);
+    }
+    return root;
+}
+
+const json& SceneLoader::LoadPrefab(const std::filesystem::path& file) {
+    const json& prefab = prefabs_.emplace_back(ReadJsonFile(file));
+    LoadContext inFile;
+    inFile.file = file.string();
+    if (!prefab.is_object()) inFile.Expected("", "a prefab {\"objects\": [one root object]}", prefab);
+    CheckKeys(prefab, {"objects"}, "a prefab", inFile, "");
+    if (!prefab.contains("objects") || !prefab["objects"].is_array() || prefab["objects"].size() != 1)
+        inFile.Expected("/objects", "an array of one root object", prefab.value("objects", json()));
+    return prefab;
+}
+
+void SceneLoader::ReadOverrides(const json& overrides, const std::string& at, const Origin& placing,
+                                const std::string& innerScope) {
+    if (!overrides.is_object()) ctx_.Expected(at, "an object of \"id/Type\": {fields}", overrides);
+    for (const auto& [target, fields] : overrides.items()) {
+        std::string oat = Key(at, target);
+        if (!fields.is_object()) ctx_.Expected(oat, "an object of fields", fields);
+        // The prefab's own ids, seen from inside it.
+        LoadContext inside = ctx_;
+        inside.scope = innerScope;
+        Component& c = inside.ResolveComponent(oat, "#" + target, target.substr(target.find('/') + 1));
+        overrides_.push_back({&c, &fields, oat, placing});
+    }
 }
 
 void SceneLoader::ReadTransform(Object& o, const json& j, const std::string& at) {
@@ -138,19 +225,20 @@ void SceneLoader::ReadTransform(Object& o, const json& j, const std::string& at)
     }
 }
 
-void SceneLoader::FillComponent(Component& c, const json& j, const std::string& at) {
-    const ComponentType* type = Registry::instance().TypeOf(c);
-    for (const auto& [key, value] : j.items()) {
+void SceneLoader::FillComponent(const PendingFields& p) {
+    Enter(p.origin);
+    const ComponentType* type = Registry::instance().TypeOf(*p.component);
+    for (const auto& [key, value] : p.fields->items()) {
         if (key == "type") continue;
         if (key == "enabled") {
             bool enabled = true;
-            FieldCodec<bool>::Read(value, enabled, ctx_, Key(at, key));
-            c.SetEnabled(enabled);
+            FieldCodec<bool>::Read(value, enabled, ctx_, Key(p.at, key));
+            p.component->SetEnabled(enabled);
             continue;
         }
         const FieldInfo* field = type->FindField(key);
-        if (!field) ctx_.Fail(Key(at, key), "unknown field '" + key + "' of " + type->name);
-        field->read(c, value, ctx_, Key(at, key));
+        if (!field) ctx_.Fail(Key(p.at, key), "unknown field '" + key + "' of " + type->name);
+        field->read(*p.component, value, ctx_, Key(p.at, key));
     }
 }
 

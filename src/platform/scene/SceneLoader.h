@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@ namespace whittle {
 
 // Builds the objects of a scene file. Everything is made staged, so a bad file leaves nothing
 // behind; throws SceneError naming the file, the place, what was expected and what was found.
+//
+// An object may instead place a prefab: {"prefab": "prefabs/lathe.json", "id": "lathe", "transform":
+// {...}, "overrides": {"brush/BrushController": {"speed": 3}}, "children": [...]}. The prefab file
+// holds one root object; its ids live in the instance's scope ("#lathe:brush" from outside),
+// references inside it find the instance's own objects first, and overrides are read in the
+// placing file, after the prefab's own values.
 class SceneLoader {
 public:
     struct Names {
@@ -28,18 +35,39 @@ public:
     std::vector<Object*> Load(const std::filesystem::path& file);
 
 private:
-    Object& CreateObject(const nlohmann::json& j, const std::string& at, Object* parent,
-                         std::vector<std::pair<const nlohmann::json*, std::string>>& componentsToFill);
+    // Where a piece of JSON came from, for its errors and its references.
+    struct Origin {
+        std::string file;
+        std::string scope;  // "" in the scene file, "lathe:" inside the prefab placed as "lathe"
+    };
+    struct PendingFields {
+        Component* component;
+        const nlohmann::json* fields;
+        std::string at;
+        Origin origin;
+    };
+
+    std::vector<Object*> StageObjects(const nlohmann::json& scene);
+    Object& CreateObject(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin);
+    Object& PlacePrefab(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin);
+    const nlohmann::json& LoadPrefab(const std::filesystem::path& file);
+    void ReadOverrides(const nlohmann::json& overrides, const std::string& at, const Origin& placing,
+                       const std::string& innerScope);
     void ReadTransform(Object& o, const nlohmann::json& j, const std::string& at);
-    void FillComponent(Component& c, const nlohmann::json& j, const std::string& at);
+    void AddComponents(Object& o, const nlohmann::json& list, const std::string& at, const Origin& origin);
+    void FillComponent(const PendingFields& pending);
+    void Enter(const Origin& origin);
     void CheckName(const std::vector<std::string>& allowed, const std::string& kind, const nlohmann::json& value,
                    const std::string& at);
 
     World& world_;
     Names names_;
     LoadContext ctx_;
-    std::vector<Component*> created_;
+    std::vector<PendingFields> fields_;
+    std::vector<PendingFields> overrides_;
     std::vector<Object*> staged_;
+    std::list<nlohmann::json> prefabs_;  // kept while their fields wait to be read
+    std::vector<std::filesystem::path> placing_;  // prefab files being placed, to refuse loops
 };
 
 }  // namespace whittle

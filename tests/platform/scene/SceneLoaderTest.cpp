@@ -122,3 +122,83 @@ TEST_F(Loader, InstantiateCopiesChildrenComponentsAndFieldsWithReferencesIntoThe
 
 }  // namespace
 }  // namespace whittle::test
+
+namespace whittle::test {
+namespace {
+
+// Two placements of one prefab in a scene of the prefab fixture folder.
+class Prefabs : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Paths::SetAssetDir(std::filesystem::path(WHITTLE_TEST_FIXTURES) / "prefabs");
+    }
+    std::vector<Object*> Load(const json& scene) {
+        auto roots = SceneLoader(world()).StageJson(scene, "level.json");
+        world().Commit(roots);
+        return roots;
+    }
+    static json Placement(const std::string& id, json extra = json::object()) {
+        json p = {{"prefab", "prefabs/station.json"}, {"id", id}};
+        p.update(extra);
+        return p;
+    }
+    std::string LoadError(const json& scene) {
+        try {
+            Load(scene);
+        } catch (const SceneError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(Prefabs, EachPlacementGetsItsOwnObjectsPoseAndOverrides) {
+    json scene = {{"objects",
+                   {{{"id", "floor"}, {"name", "Floor"}},
+                    Placement("a", {{"transform", {{"position", {5, 0, 0}}}},
+                                    {"overrides", {{"root/LoaderProbe", {{"count", 5}, {"peer", "#b:root/LoaderProbe"}}}}}}),
+                    Placement("b", {{"name", "Second station"}})}}};
+    auto roots = Load(scene);
+    ASSERT_EQ(roots.size(), 3u);
+    Object& a = *roots[1];
+    Object& b = *roots[2];
+    auto* pa = a.Get<LoaderProbe>();
+    auto* pb = b.Get<LoaderProbe>();
+    EXPECT_EQ(pa->count, 5);
+    EXPECT_EQ(pb->count, 1);
+    EXPECT_EQ(pa->peer.get(), pb);
+    EXPECT_EQ(pa->target->transform().parent(), &a.transform());  // its own tip, not b's
+    EXPECT_EQ(pb->target->transform().parent(), &b.transform());
+    EXPECT_EQ(pa->list[1]->name, "Floor");  // ids of the placing file are seen from inside
+    EXPECT_EQ(pa->target->transform().position(), vec3(5, 1, 0));
+    EXPECT_EQ(b.name, "Second station");
+}
+
+TEST_F(Prefabs, BadPlacementsNameTheirFileAndPlace) {
+    struct Case {
+        json placement;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {Placement("a", {{"prefab", "prefabs/missing.json"}}), "prefabs/missing.json: at /: cannot open the file"},
+        {Placement("a", {{"prefab", "prefabs/loop.json"}}), "at /objects/0/prefab: the prefab prefabs/loop.json places itself"},
+        {Placement("a", {{"prefab", "prefabs/broken.json"}}),
+         "broken.json: at /objects/0/components/0/count: expected a whole number, found the text \"many\""},
+        {Placement("a", {{"prefab", "../flow/build.json"}}), "level.json: at /objects/1/prefab: the asset path"},
+        {Placement("a", {{"overrides", {{"nope/LoaderProbe", {{"count", 2}}}}}}),
+         "level.json: at /objects/1/overrides/nope~1LoaderProbe: no object has the id 'nope'"},
+        {Placement("a", {{"overrides", {{"root/LoaderProbe", {{"count", 2.5}}}}}}),
+         "level.json: at /objects/1/overrides/root~1LoaderProbe/count: expected a whole number"},
+        {Placement(""), "level.json: at /objects/1/id: expected an id for the placed prefab"},
+    };
+    for (const Case& c : cases) {
+        json scene = {{"objects", {{{"id", "floor"}}, c.placement}}};
+        std::string error = LoadError(scene);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(world().objects().size(), 0u) << error;
+    }
+}
+
+}  // namespace
+}  // namespace whittle::test
