@@ -104,6 +104,19 @@ TEST_F(LevelFlow, PartsAreSwitchedOnAfterTheCameraMoveAndOffAfterTheirEnd) {
     EXPECT_TRUE(cam.orthographic);
 }
 
+TEST_F(LevelFlow, EachPartIsFollowedByItsOwnWait) {
+    LaunchIntoLevel();
+    for (auto [part, wait] : {std::pair{1, 0.5}, std::pair{2, 2.0}}) {
+        Manager::singleton->NextPart();
+        std::string started = "Start Level 1 Part " + std::to_string(part);
+        StepSeconds(wait - kFrame);
+        EXPECT_NE(ProgressionRoad().back(), started);
+        Step();
+        EXPECT_EQ(ProgressionRoad().back(), started);
+        StepSeconds(1.2);  // the camera move and the activation
+    }
+}
+
 TEST_F(LevelFlow, TheProgressBarMarksStepsAndNeverClears) {
     LaunchIntoLevel();
     ProgressManager& p = *ProgressManager::singleton;
