@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -22,6 +26,23 @@ void AddTone(std::vector<float>& out, double start, double seconds, double hertz
         double envelope = attack * std::exp(-t * decay);
         out[first + i] += loudness * static_cast<float>(envelope * std::sin(2 * Math::kPi * hertz * t));
     }
+}
+
+// With no card and no sound server, opening audio only fills stderr with the sound library's
+// complaints; the game is just as playable silent.
+bool NothingToPlayOn() {
+#if defined(__linux__)
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        if (fs::exists(fs::path(runtime) / "pulse/native", ec) || fs::exists(fs::path(runtime) / "pipewire-0", ec))
+            return false;
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return !std::getline(cards, first) || first.find("no soundcards") != std::string::npos;
+#else
+    return false;
+#endif
 }
 
 std::vector<float> SoftClick() {
@@ -57,7 +78,7 @@ struct SoundHaptics::Device {
 };
 
 SoundHaptics::SoundHaptics() : device_(std::make_unique<Device>()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (NothingToPlayOn() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     device_->audioStarted = true;
     SDL_AudioSpec want{};
     want.freq = kRate;
