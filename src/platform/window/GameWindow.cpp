@@ -22,15 +22,17 @@ struct GameWindow::Platform {
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // Screen pixels are the drawable's, which outnumber window points on a high-density display.
     vec2 FromWindow(int x, int y) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        return vec2(static_cast<float>(x), static_cast<float>(h - y));  // origin bottom left
+        if (w <= 0 || h <= 0) return vec2(0);
+        return FromTouch(static_cast<float>(x) / w, static_cast<float>(y) / h);
     }
     vec2 FromTouch(float x, float y) const {
         int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        return vec2(x * w, (1 - y) * h);
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        return vec2(x * w, (1 - y) * h);  // origin bottom left
     }
 
     void Mouse(const SDL_Event& e) {
