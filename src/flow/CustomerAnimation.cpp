@@ -23,13 +23,7 @@ WHITTLE_COMPONENT(CustomerAnimation) {
         .Field("obj", &CustomerAnimation::obj)
         .Field("position", &CustomerAnimation::position)
         .Field("spriteCustomer", &CustomerAnimation::spriteCustomer)
-        .Check([](const CustomerAnimation& a, const SceneCheck& s) {
-            s.Set(a.startButton, "startButton");
-            s.Set(a.anim, "anim");
-            s.Set(a.obj, "obj");
-            s.Set(a.position, "position");
-            s.Set(a.spriteCustomer, "spriteCustomer");
-        });
+        .RequireReferences();
 }
 
 }  // namespace whittle

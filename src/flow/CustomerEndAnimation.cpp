@@ -49,15 +49,7 @@ WHITTLE_COMPONENT(CustomerEndAnimation) {
         .Field("objUpPosition", &CustomerEndAnimation::objUpPosition)
         .Field("confetti", &CustomerEndAnimation::confetti)
         .Field("nextDayButton", &CustomerEndAnimation::nextDayButton)
-        .Check([](const CustomerEndAnimation& e, const SceneCheck& s) {
-            s.Set(e.customerGoPosition, "customerGoPosition");
-            s.Set(e.anim, "anim");
-            s.Set(e.obj, "obj");
-            s.Set(e.objPosition, "objPosition");
-            s.Set(e.objUpPosition, "objUpPosition");
-            s.Set(e.confetti, "confetti");
-            s.Set(e.nextDayButton, "nextDayButton");
-        });
+        .RequireReferences();
 }
 
 }  // namespace whittle

@@ -57,17 +57,13 @@ WHITTLE_COMPONENT(Manager) {
         .Field("managers", &Manager::managers)
         .Field("cam", &Manager::cam)
         .Field("cameras", &Manager::cameras)
+        .RequireReferences()
         .Check([](const Manager& m, const SceneCheck& s) {
             if (m.managers.empty()) s.Fail("managers", "needs at least one level part");
-            s.AllSet(m.managers, "managers");
             s.AtLeast(m.cameras, m.managers.size(), "cameras", "(a viewpoint for each level part)");
-            s.AllSet(m.cameras, "cameras");
             for (size_t i = 0; i < m.cameras.size(); ++i)
                 if (!m.cameras[i]->Get<Camera>()) s.Fail("cameras/" + std::to_string(i), "the viewpoint has no Camera");
             s.AtLeast(m.waitTimes, m.managers.size() - 1, "waitTimes", "(a wait after each level part but the last)");
-            s.Set(m.startButton, "startButton");
-            s.Set(m.doneButton, "doneButton");
-            s.Set(m.cam, "cam");
         })
         .Operation("NextPart", &Manager::NextPart)
         .Operation("StartButton", &Manager::StartButton);

@@ -9,9 +9,7 @@ void PartManager::SetObjectsActive(bool active) {
 }
 
 WHITTLE_COMPONENT(PartManager) {
-    type.Field("objects", &PartManager::objects).Check([](const PartManager& p, const SceneCheck& s) {
-        s.AllSet(p.objects, "objects");
-    });
+    type.Field("objects", &PartManager::objects).RequireReferences();
 }
 
 }  // namespace whittle

@@ -21,13 +21,10 @@ WHITTLE_COMPONENT(ProgressManager) {
         .Field("done", &ProgressManager::done)
         .Field("active", &ProgressManager::active)
         .Field("bar", &ProgressManager::bar)
+        .RequireReferences()
         .Check([](const ProgressManager& p, const SceneCheck& s) {
-            s.Set(p.barMain, "barMain");
-            s.Set(p.bar, "bar");
             s.AtLeast(p.done, 4, "done", "(a marker for each finished step)");
-            s.AllSet(p.done, "done");
             s.AtLeast(p.active, 5, "active", "(a marker for each step)");
-            s.AllSet(p.active, "active");
         });
 }
 

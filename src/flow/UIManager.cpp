@@ -32,12 +32,7 @@ WHITTLE_COMPONENT(UIManager) {
         .Field("failPanel", &UIManager::failPanel)
         .Field("nextBtn", &UIManager::nextBtn)
         .Field("resetBtn", &UIManager::resetBtn)
-        .Check([](const UIManager& u, const SceneCheck& s) {
-            s.Set(u.winPanel, "winPanel");
-            s.Set(u.failPanel, "failPanel");
-            s.Set(u.nextBtn, "nextBtn");
-            s.Set(u.resetBtn, "resetBtn");
-        });
+        .RequireReferences();
 }
 
 }  // namespace whittle

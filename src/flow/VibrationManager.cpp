@@ -33,10 +33,7 @@ WHITTLE_COMPONENT(VibrationManager) {
         .Field("activeButton", &VibrationManager::activeButton)
         .Field("activeSprite", &VibrationManager::activeSprite)
         .Field("closeSprite", &VibrationManager::closeSprite)
-        .Check([](const VibrationManager& v, const SceneCheck& s) {
-            s.Set(v.panel, "panel");
-            s.Set(v.activeButton, "activeButton");
-        })
+        .RequireReferences()
         .Operation("Vibrate", &VibrationManager::Vibrate)
         .Operation("Success", &VibrationManager::Success)
         .Operation("OpenCloseVibration", &VibrationManager::OpenCloseVibration)

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -15,6 +16,8 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component&, const json&, const LoadContext&, const std::string& at)> read;
     std::function<void(const Component& from, Component& to, const CopyMap&)> copy;
+    // For reference fields: the place ("" or "/2" in a list) of a reference that is not set.
+    std::function<std::optional<std::string>(const Component&)> unsetReference;
 };
 
 // What the engine knows of a component type: how to make one, its fields and the operations

@@ -11,6 +11,15 @@ namespace whittle {
 template <class T>
 class TypeBuilder;
 
+template <class M>
+struct IsRef : std::false_type {};
+template <class X>
+struct IsRef<Ref<X>> : std::true_type {};
+template <class M>
+struct IsRefList : std::false_type {};
+template <class X>
+struct IsRefList<std::vector<Ref<X>>> : std::true_type {};
+
 // Every component type the scene files can name.
 class Registry {
 public:
@@ -44,7 +53,19 @@ public:
             },
             [member](const Component& from, Component& to, const CopyMap& map) {
                 CopyValue(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
-            }});
+            },
+            UnsetReferenceOf(member)});
+        return *this;
+    }
+
+    // Every reference field, and every entry of a list of references, must be set in the scene.
+    TypeBuilder& RequireReferences() {
+        const ComponentType& type = type_;
+        type_.ownChecks.push_back([&type](const Component& c, const SceneCheck& s) {
+            for (const FieldInfo* f : type.fields())
+                if (f->unsetReference)
+                    if (auto place = f->unsetReference(c)) s.Fail(f->name + *place, "needs a reference, found none");
+        });
         return *this;
     }
 
@@ -70,6 +91,25 @@ public:
     }
 
 private:
+    template <class C, class M>
+    static std::function<std::optional<std::string>(const Component&)> UnsetReferenceOf(M C::*member) {
+        if constexpr (IsRef<M>::value) {
+            return [member](const Component& c) -> std::optional<std::string> {
+                if ((static_cast<const C&>(c).*member).alive()) return std::nullopt;
+                return "";
+            };
+        } else if constexpr (IsRefList<M>::value) {
+            return [member](const Component& c) -> std::optional<std::string> {
+                const auto& list = static_cast<const C&>(c).*member;
+                for (size_t i = 0; i < list.size(); ++i)
+                    if (!list[i].alive()) return "/" + std::to_string(i);
+                return std::nullopt;
+            };
+        } else {
+            return {};
+        }
+    }
+
     ComponentType& type_;
 };
 
