@@ -1,16 +1,12 @@
-#include <glm/gtc/epsilon.hpp>
 
 #include "support/TestWorld.h"
+#include "support/ExpectNear.h"
 
 namespace whittle::test {
 namespace {
 
 class Transforms : public TestWorld {};
 
-void ExpectNear(const vec3& a, const vec3& b, float tolerance = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, tolerance))) << a.x << "," << a.y << "," << a.z << " vs " << b.x
-                                                               << "," << b.y << "," << b.z;
-}
 
 TEST_F(Transforms, EulerAnglesTurnZThenXThenYInTheLeftHandedWorld) {
     ExpectNear(Math::Euler(0, 90, 0) * Math::Forward(), Math::Right());   // yaw turns forward to the right

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "support/TestWorld.h"
+#include "support/ExpectNear.h"
 
 namespace whittle::test {
 namespace {
@@ -24,11 +25,6 @@ protected:
     }
 };
 
-void ExpectNear(const vec3& a, const vec3& b, float tolerance) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 TEST_P(CameraConversions, ScreenAndWorldRoundTrip) {
     Camera& cam = MakeCamera();

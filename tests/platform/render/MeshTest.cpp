@@ -6,15 +6,11 @@
 #include "platform/render/MeshGenerators.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
+#include "support/ExpectNear.h"
 
 namespace whittle::test {
 namespace {
 
-void ExpectNear(const vec3& a, const vec3& b, float tolerance = 1e-5f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 // Two triangles meet at vertex 0: a big one facing -z and a small one facing +x.
 Mesh Hinge() {
@@ -31,16 +27,16 @@ TEST(Mesh, NormalsWeighTheFacesByTheirArea) {
     // Face normals (0,0,-16) and (-1,0,0)... as cross(b - a, c - a) gives them.
     vec3 big = glm::cross(m.vertices[1] - m.vertices[0], m.vertices[2] - m.vertices[0]);
     vec3 small = glm::cross(m.vertices[3] - m.vertices[0], m.vertices[4] - m.vertices[0]);
-    ExpectNear(m.normals[0], glm::normalize(big + small));
-    ExpectNear(m.normals[2], glm::normalize(big));
-    ExpectNear(m.normals[3], glm::normalize(small));
+    ExpectNear(m.normals[0], glm::normalize(big + small), 1e-5f);
+    ExpectNear(m.normals[2], glm::normalize(big), 1e-5f);
+    ExpectNear(m.normals[3], glm::normalize(small), 1e-5f);
 }
 
 TEST(Mesh, TrianglesBoundsAndBlendShapes) {
     Mesh m = Hinge();
     EXPECT_EQ(m.AllTriangles(), (std::vector<uint32_t>{0, 1, 2, 0, 3, 4}));
-    ExpectNear(m.bounds().min(), vec3(0));
-    ExpectNear(m.bounds().max(), vec3(4, 4, 1));
+    ExpectNear(m.bounds().min(), vec3(0), 1e-5f);
+    ExpectNear(m.bounds().max(), vec3(4, 4, 1), 1e-5f);
     uint64_t before = m.version();
     m.SetTriangles({2, 1, 0});
     EXPECT_GT(m.version(), before);
@@ -68,8 +64,8 @@ TEST(MeshCombiner, PlacesEachPartAndMergesTheSubMeshes) {
     ASSERT_EQ(combined.subMeshes.size(), 1u);
     EXPECT_EQ(combined.vertices.size(), 12u);
     EXPECT_EQ(combined.subMeshes[0].size(), 27u);
-    ExpectNear(combined.vertices[4], quad.vertices[0] + vec3(10, 0, 0));
-    ExpectNear(combined.bounds().max(), vec3(11, 1, 0));
+    ExpectNear(combined.vertices[4], quad.vertices[0] + vec3(10, 0, 0), 1e-5f);
+    ExpectNear(combined.bounds().max(), vec3(11, 1, 0), 1e-5f);
     // The mirrored part still faces -z: its winding was flipped with the matrix.
     const auto& t = combined.subMeshes[0];
     vec3 a = combined.vertices[t[18]], b = combined.vertices[t[19]], c = combined.vertices[t[20]];

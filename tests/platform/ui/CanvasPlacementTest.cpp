@@ -7,15 +7,11 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/InterfaceTest.h"
+#include "support/ExpectNear.h"
 
 namespace whittle::test {
 namespace {
 
-void ExpectNear(const vec3& a, const vec3& b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 // A camera at (1, 2, 3) looking along world +x, the canvas 10 units in front of it.
 class CanvasPlacementTest : public InterfaceTest {
