@@ -61,9 +61,12 @@ def image(color, fill=None, method=None, sprite=None):
     return i
 
 
-def ui(id, name, anchor, pos, size, color, extra=(), children=(), active=True, fill=None, method=None, sprite=None):
-    return obj(id, name, [rect(anchor, anchor, pos, size), image(color, fill, method, sprite), *extra], children, active,
-               layer="UI")
+def ui(id, name, anchor, pos, size, color, extra=(), children=(), active=True, fill=None, method=None, sprite=None,
+       pressable=True):
+    picture = image(color, fill, method, sprite)
+    if not pressable:  # drawn only: presses go on to whatever lies under it
+        picture["raycastTarget"] = False
+    return obj(id, name, [rect(anchor, anchor, pos, size), picture, *extra], children, active, layer="UI")
 
 
 def label(id, text, size=34, color=(1, 1, 1, 1), width=240, height=60):
@@ -89,6 +92,7 @@ views = [
     obj("viewBowl", "Viewpoint bowl", [{"type": "Camera", "enabled": False}], pos=[6, 3.4, -3.2], rot=[38, 0, 0]),
     obj("viewBoard", "Viewpoint board", [{"type": "Camera", "orthographic": True, "orthographicSize": 1.6, "enabled": False}],
         pos=[12, 4, -1.2], rot=[60, 0, 0]),
+    obj("viewTable", "Viewpoint table", [{"type": "Camera", "enabled": False}], pos=[18, 3.0, -1.6], rot=[56, 0, 0]),
     obj("viewFarewell", "Viewpoint farewell", [{"type": "Camera", "enabled": False}], pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1]),
 ]
 
@@ -105,10 +109,8 @@ room = [
     prop("pot", "Pot", {"generator": "cylinder", "radius": 0.25, "height": 0.5}, [0.75, 0.4, 0.3, 1], [2.6, 1.0, 4.5]),
     prop("bowlTable", "Bowl table", {"generator": "cube", "size": [2.4, 1, 1.6]}, WOOD, [6, 0.5, 0.6]),
     prop("bowl", "Bowl", {"generator": "cylinder", "radius": 0.45, "height": 0.3}, [0.95, 0.95, 1, 1], [6, 1.15, 0.5]),
-    prop("bowlFruit", "Fruit", {"generator": "sphere", "radius": 0.22}, [0.95, 0.45, 0.2, 1], [6, 1.35, 0.5]),
     prop("boardTable", "Board table", {"generator": "cube", "size": [2.4, 1, 1.6]}, WOOD, [12, 0.5, 0.6]),
     prop("board", "Board", {"generator": "cube", "size": [1.4, 0.08, 0.9]}, [0.85, 0.65, 0.4, 1], [12, 1.04, 0.5]),
-    prop("boardPiece", "Piece", {"generator": "ellipsoid", "radii": [0.3, 0.15, 0.2]}, [0.55, 0.8, 0.3, 1], [12, 1.2, 0.5]),
 ]
 
 # What a station switches on when its turn comes: a glowing ring round its work.
@@ -118,6 +120,66 @@ def highlight(id, x):
 
 
 stations = [highlight("bowlHighlight", 6), highlight("boardHighlight", 12)]
+
+# --- the table: a turning plate with four places, one per finished piece -----------------------
+PLACE_STAY, PLACE_ACTIVE, PLACE_DROPPED = [0.55, 0.5, 0.45, 1], [1, 0.85, 0.3, 1], [0.4, 0.8, 0.4, 1]
+TABLE_SLOTS = [0, 7, 8, 9]
+
+
+def drop_place(k, slot):
+    # Place k sits a quarter turn further round the plate, so turning the plate by k quarter
+    # turns brings it to the front, nearest the player.
+    import math
+    angle = math.radians(-90 * k)
+    local = [round(-0.36 * math.sin(angle), 4), 0.045, round(-0.36 * math.cos(angle), 4)]
+    burst = obj(f"placeBurst{k}", "Burst", [
+        {"type": "ParticleSystem", "maxParticles": 60, "startLifetime": 0.8, "startSpeed": 1.6, "startSize": 0.04,
+         "gravity": 0.4, "rateOverTime": 130, "duration": 0.3, "looping": False, "playOnAwake": True,
+         "shape": {"angle": 40, "radius": 0.1}, "colors": [[1, 0.9, 0.4, 1], [1, 1, 1, 1]]},
+        {"type": "ParticleDeactivator", "time": 1.2}], active=False)
+    spot = obj(f"place{k}", "Place", [
+        {"type": "BoxCollider", "size": [0.34, 0.1, 0.34]},
+        {"type": "DropPlaceManager", "particle": f"#placeBurst{k}", "id": slot, "ColorDropped": PLACE_DROPPED,
+         "ColorActive": PLACE_ACTIVE, "ColorStay": PLACE_STAY, "pigPosition": [0, 90 * k, 0]}],
+        [burst], tag="DropPlace", layer="DropPlace", pos=[0, 0.02, 0])
+    return obj(f"placeMarker{k}", "Place marker", shape({"generator": "cylinder", "radius": 0.15, "height": 0.02},
+                                                       PLACE_STAY), [spot], pos=local)
+
+
+table_station = [
+    obj("tableBody", "Table", shape({"generator": "cube", "size": [2.4, 1, 1.6]}, WOOD) +
+        [{"type": "BoxCollider", "size": [2.4, 1, 1.6]}], layer="Table", pos=[18, 0.5, 0.6]),
+    obj("plate", "Plate", shape({"generator": "cylinder", "radius": 0.6, "height": 0.05}, [0.96, 0.96, 0.98, 1]) +
+        [{"type": "BoxCollider", "size": [1.2, 0.05, 1.2]},
+         {"type": "PlacesManager", "bar": "#tableBarFill/Image",
+          "places": [f"#place{k}/DropPlaceManager" for k in range(4)]}],
+        [drop_place(k, slot) for k, slot in enumerate(TABLE_SLOTS)], layer="Parts", pos=[18, 1.03, 0.5]),
+    highlight("tableHighlight", 18),
+]
+
+
+# The pieces of the inventory slots: what the stations finish, and two that wait for the table.
+def piece(id, name, mesh, color, pos, slot, radius, held, active=True):
+    return obj(id, name, shape(mesh, color) + [
+        {"type": "SphereCollider", "radius": radius},
+        {"type": "DragableController", "enabled": False, "scale": [held] * 3, "id": slot, "upOffset": 0.12}],
+        active=active, pos=pos)
+
+
+pieces = {
+    0: piece("bowlFruit", "Fruit", {"generator": "sphere", "radius": 0.22}, [0.95, 0.45, 0.2, 1], [6, 1.35, 0.5], 0,
+             0.25, 0.55),
+    7: piece("boardPiece", "Piece", {"generator": "ellipsoid", "radii": [0.3, 0.15, 0.2]}, [0.55, 0.8, 0.3, 1],
+             [12, 1.2, 0.5], 7, 0.3, 0.5),
+    8: piece("cheese", "Cheese", {"generator": "cube", "size": [0.36, 0.22, 0.26]}, [1, 0.85, 0.35, 1],
+             [19.6, 1.1, 1.2], 8, 0.25, 0.6),
+    9: piece("tomato", "Tomato", {"generator": "sphere", "radius": 0.17}, [0.9, 0.2, 0.2, 1], [19.9, 1.1, 1.0], 9,
+             0.2, 0.7),
+}
+for slot in range(1, 7):  # the knife's slots, empty until the knife comes to this level
+    pieces[slot] = obj(f"knifeSlot{slot}", "Knife piece", [{"type": "DragableController", "enabled": False, "id": slot}],
+                       active=False)
+STRIP_SCALE = {0: 0.3, 7: 0.22, 8: 0.3, 9: 0.36}
 
 customer = obj("customer", "Customer", [{"type": "Animator"},
                                         {"type": "CustomerBody", "shirt": [0.3, 0.55, 0.85, 1], "height": 1.7}],
@@ -152,17 +214,20 @@ farewell = obj("farewell", "Customer farewell", [{"type": "CustomerEndAnimation"
 
 parts = [
     obj("partArrival", "Level part: arrival", [{"type": "CustomerManager", "objects": ["#customer", "#arrival"]}]),
-    obj("partBowl", "Level part: bowl", [{"type": "NormalManager", "objects": ["#bowlHighlight", "#doneButton"]}]),
-    obj("partBoard", "Level part: board", [{"type": "NormalManager", "objects": ["#boardHighlight", "#doneButton"]}]),
+    obj("partBowl", "Level part: bowl", [{"type": "HandOverManager", "objects": ["#bowlHighlight", "#doneButton"],
+                                          "step": 0, "slot": 0}]),
+    obj("partBoard", "Level part: board", [{"type": "HandOverManager", "objects": ["#boardHighlight", "#doneButton"],
+                                            "step": 2, "slot": 7}]),
+    obj("partTable", "Level part: table", [{"type": "TableManager", "objects": ["#tableHighlight", "#tableBar"]}]),
     obj("partFarewell", "Level part: farewell",
         [{"type": "CustomerManager", "objects": ["#customer", "#dish", "#farewell"]}]),
 ]
 
 managers = obj("managers", "Managers", [
-    {"type": "Manager", "waitTimes": [0.5, 0.5, 0.5], "startButton": "#startButton", "doneButton": "#doneButton",
-     "managers": ["#partArrival/CustomerManager", "#partBowl/NormalManager", "#partBoard/NormalManager",
-                  "#partFarewell/CustomerManager"],
-     "cam": "#camera/Camera", "cameras": ["#viewArrival", "#viewBowl", "#viewBoard", "#viewFarewell"]},
+    {"type": "Manager", "waitTimes": [0.5, 0.5, 1.5, 0.5], "startButton": "#startButton", "doneButton": "#doneButton",
+     "managers": ["#partArrival/CustomerManager", "#partBowl/HandOverManager", "#partBoard/HandOverManager",
+                  "#partTable/TableManager", "#partFarewell/CustomerManager"],
+     "cam": "#camera/Camera", "cameras": ["#viewArrival", "#viewBowl", "#viewBoard", "#viewTable", "#viewFarewell"]},
     {"type": "ProgressManager", "barMain": "#progressBar", "done": [f"#done{k}/Image" for k in range(4)],
      "active": [f"#active{k}/Image" for k in range(5)], "bar": "#barFill/Image"},
     {"type": "GameManager"},
@@ -170,7 +235,34 @@ managers = obj("managers", "Managers", [
      "resetBtn": "#resetButton/Button"},
     {"type": "VibrationManager", "panel": "#settingsPanel", "activeButton": "#vibrationButton/Image",
      "activeSprite": "textures/vibration_on.png", "closeSprite": "textures/vibration_off.png"},
+    {"type": "InventoryManager", "objects": [f"#{pieces[i]['id']}" for i in range(10)],
+     "objectsPosition": [f"#slotAnchor{i}" for i in range(10)],
+     "objectsScale": [[STRIP_SCALE.get(i, 0.3)] * 3 for i in range(10)], "canvas": "#strip",
+     "panels": [f"#slotPanel{i}" for i in range(10)], "scrollRect": "#strip/ScrollRect",
+     "contentPanel": "#stripContent/RectTransform", "panelGap": 160,
+     "activeImages": [f"#slotFill{i}/Image" for i in range(10)], "ease": "OutCubic"},
 ], children=parts)
+
+# --- the inventory strip along the bottom of the screen -----------------------------------------
+def slot_panel(i):
+    return ui(f"slotPanel{i}", f"Slot {i}", CENTER, [0, 0], [150, 170], [1, 1, 1, 0.18], active=False, pressable=False,
+              children=[
+        ui(f"slotFill{i}", "Slot image", CENTER, [0, -72], [110, 10], [1, 0.78, 0.25, 1], fill=1, method="Horizontal",
+           pressable=False),
+        obj(f"slotAnchor{i}", "Slot anchor", [rect(CENTER, CENTER, [0, 8], [10, 10])], layer="UI"),
+    ])
+
+
+# Above the done button, so neither hides the other; the pieces rest in it in 3D, behind the interface.
+strip = ui("strip", "Inventory strip", BOTTOM, [0, 300], [540, 190], [0.3, 0.22, 0.16, 0.35], active=False,
+           pressable=False,
+           extra=[{"type": "ScrollRect", "content": "#stripContent/RectTransform", "viewport": "#strip/RectTransform"}],
+           children=[obj("stripContent", "Strip content", [rect(CENTER, CENTER, [0, 0], [0, 170])], layer="UI",
+                         children=[slot_panel(i) for i in range(10)])])
+table_bar = ui("tableBar", "Table bar", TOP, [0, -120], [300, 16], [0.45, 0.32, 0.25, 0.55], active=False,
+               children=[obj("tableBarFill", "Table bar fill", [rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                                                image([0.4, 0.8, 0.4, 1], 0, "Horizontal")],
+                             layer="UI")])
 
 # --- the interface ----------------------------------------------------------------------------
 markers = []
@@ -210,6 +302,8 @@ canvas = obj("canvas", "Canvas", [{"type": "Canvas", "referenceResolution": [540
     button("doneButton", "Done button", BOTTOM, [0, 120], [0.95, 0.58, 0.2, 1], ["#managers/Manager.NextPart"], "Done"),
     button("nextDayButton", "Next day button", BOTTOM, [0, 160], [0.35, 0.55, 0.9, 1], ["#managers/Manager.NextPart"],
            "Next day"),
+    strip,
+    table_bar,
     settings_button,
     settings_panel,
     panel("winPanel", "Win panel", [0.3, 0.7, 0.35, 0.92], "Well done!", "nextButton", "Next"),
@@ -219,7 +313,7 @@ canvas = obj("canvas", "Canvas", [{"type": "Canvas", "referenceResolution": [540
 camera = obj("camera", "Main Camera", [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]}],
              pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
 
-scene = {"objects": [camera, *views, *room, *stations, customer, customer_place, customer_go, dish, dish_down, dish_up,
+scene = {"objects": [camera, *views, *room, *stations, *table_station, *(pieces[i] for i in range(10)), customer, customer_place, customer_go, dish, dish_down, dish_up,
                      confetti, arrival, farewell, managers, canvas]}
 with open(OUT, "w") as f:
     json.dump(scene, f, indent=1)

@@ -68,9 +68,20 @@ TEST_F(LevelScreenshot, TheCustomerHasWalkedInAndTheStartButtonShows) {
 TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButton) {
     Shoot(6.2, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
     if (IsSkipped()) return;
-    EXPECT_TRUE(Near(At(440, 890), {255, 199, 64})) << "active marker of the last step: " << Describe(At(440, 890));
+    EXPECT_TRUE(Near(At(100, 890), {255, 199, 64})) << "active marker of the first step: " << Describe(At(100, 890));
     EXPECT_TRUE(Near(At(200, 120), {242, 148, 51})) << "done button: " << Describe(At(200, 120));
     EXPECT_FALSE(Near(At(200, 160), {77, 184, 89})) << "the start button is hidden";
+}
+
+TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
+    Shoot(13.4, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    if (IsSkipped()) return;
+    Pixel fruit = At(268, 590), boardPiece = At(430, 308), emptySlot = At(270, 330);
+    EXPECT_GT(fruit.r, fruit.b + 120) << "the orange fruit on the front place: " << Describe(fruit);
+    EXPECT_GT(boardPiece.g, boardPiece.b + 60) << "the green piece in the strip: " << Describe(boardPiece);
+    EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
+    EXPECT_TRUE(Near(At(150, 840), {102, 204, 102})) << "the table bar a quarter full: " << Describe(At(150, 840));
+    EXPECT_FALSE(Near(At(300, 840), {102, 204, 102})) << "and no more: " << Describe(At(300, 840));
 }
 
 }  // namespace

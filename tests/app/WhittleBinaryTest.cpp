@@ -99,11 +99,11 @@ TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
 namespace whittle::test {
 namespace {
 
-// The player presses start, done twice and next day: every level part transition is reported
-// and the next level begins.
+// The player presses start and done twice, drags the four pieces onto the table and presses
+// next day: every level part transition is reported and the next level begins.
 TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
-    ASSERT_EQ(Run("--headless --seconds 19 --input " + input + " --data-dir " + data().string()), 0) << err();
+    ASSERT_EQ(Run("--headless --seconds 31 --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
     std::string road;
     std::istringstream lines(Lines("analytics/progression.jsonl"));
@@ -113,7 +113,8 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     }
     EXPECT_EQ(road,
               "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
-              "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 6; "
+              "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
+              "Start Level 1 Part 4; Complete Level 1 Part 6; "
               "Complete Level 1; Start Level 2; ");
 }
 

@@ -19,6 +19,7 @@ Clock& clock() {
 double Time::time() { return clock().time; }
 float Time::deltaTime() { return static_cast<float>(clock().delta); }
 float Time::unscaledDeltaTime() { return static_cast<float>(clock().unscaledDelta); }
+double Time::unscaledDeltaSeconds() { return clock().unscaledDelta; }
 double Time::unscaledTime() { return clock().unscaledTime; }
 double Time::timeScale() { return clock().scale; }
 void Time::SetTimeScale(double scale) { clock().scale = scale < 0 ? 0 : scale; }

@@ -10,6 +10,8 @@ public:
     // The change of game time in this frame.
     static float deltaTime();
     static float unscaledDeltaTime();
+    // The same in double, for rates that must come out exact (1 / step).
+    static double unscaledDeltaSeconds();
     static double unscaledTime();
     static double timeScale();
     static void SetTimeScale(double scale);

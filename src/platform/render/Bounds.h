@@ -13,6 +13,8 @@ struct Bounds {
     static Bounds FromMinMax(const vec3& mn, const vec3& mx) { return {(mn + mx) * 0.5f, (mx - mn) * 0.5f}; }
     bool Contains(const vec3& p) const;
     void Encapsulate(const vec3& p);
+    // The box round this one's eight corners carried by a matrix.
+    Bounds Transformed(const mat4& m) const;
 };
 
 }  // namespace whittle

@@ -49,6 +49,7 @@ in vec2 vUV;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform sampler2D uPaint;
 uniform float uActive;
 uniform float uTime;
 uniform vec3 uToLight;
@@ -64,6 +65,8 @@ void main() {
     // Either winding shows its lit side: cut and carved meshes are seen from inside too.
     if (dot(n, toEye) < 0.0) n = -n;
     vec4 base = uColor * texture(uTexture, vUV) * vColor;
+    vec4 paint = texture(uPaint, vUV);
+    base.rgb = base.rgb * (1.0 - paint.a) + paint.rgb;  // the paint is premultiplied
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
     vec3 halfway = normalize(uToLight + toEye);
@@ -273,6 +276,7 @@ struct GLRenderBackend::State {
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture*, GpuTexture> textures;
     GLName white = MakeTexture();
+    GLName unpainted = MakeTexture();
     StreamBuffer overlayStream, lineStream;
     unsigned target = 0;
     long uploads = 0;
@@ -281,6 +285,8 @@ struct GLRenderBackend::State {
     State() {
         Texture one(1, 1, Color(1));
         Upload(white.id(), one);
+        Texture clear(1, 1, Color(0));
+        Upload(unpainted.id(), clear);
     }
 
     GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh) {
@@ -326,6 +332,9 @@ struct GLRenderBackend::State {
         glUniform1f(lit.At("uActive"), m ? m->GetFloat("_Active") : 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(m ? m->mainTexture() : nullptr));
+        glActiveTexture(GL_TEXTURE1);
+        auto paint = m ? m->paintTexture() : nullptr;
+        glBindTexture(GL_TEXTURE_2D, paint ? TextureFor(paint) : unpainted.id());
         glBindVertexArray(gpu.vao.id());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(uint32_t)));
@@ -339,6 +348,7 @@ struct GLRenderBackend::State {
         mat4 viewProjection = frame.projection * frame.view;
         glUniformMatrix4fv(lit.At("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform1i(lit.At("uTexture"), 0);
+        glUniform1i(lit.At("uPaint"), 1);
         glUniform1f(lit.At("uTime"), frame.time);
         glUniform3fv(lit.At("uToLight"), 1, glm::value_ptr(-glm::normalize(frame.lightDirection)));
         glUniform3fv(lit.At("uLightColor"), 1, glm::value_ptr(vec3(frame.lightColor)));

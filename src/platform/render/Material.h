@@ -10,7 +10,7 @@ namespace whittle {
 class Texture;
 
 // Named colour, float and texture properties for the lit shader. The scenes use "_Color_",
-// "_Active" (the glow) and the main texture "_MainTex".
+// "_Active" (the glow) and the main texture "_MainTex"; "_PaintTex" is a Paintable's paint.
 class Material {
 public:
     std::string name;
@@ -30,6 +30,9 @@ public:
     void SetMainColor(const Color& c) { SetColor("_Color", c); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    // Decal paint laid over the main texture (a Paintable's), premultiplied by its alpha.
+    std::shared_ptr<Texture> paintTexture() const { return GetTexture("_PaintTex"); }
+    void SetPaintTexture(std::shared_ptr<Texture> t) { SetTexture("_PaintTex", std::move(t)); }
 };
 
 }  // namespace whittle

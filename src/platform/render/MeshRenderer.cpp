@@ -27,14 +27,7 @@ Bounds MeshRenderer::bounds() const {
     if (!filter || !filter->sharedMesh) return Bounds{t.position(), vec3(0)};
     const Bounds local = filter->sharedMesh->bounds();
     const mat4 toWorld = t.localToWorldMatrix();
-    Bounds world;
-    for (int corner = 0; corner < 8; ++corner) {
-        vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-        vec3 p = vec3(toWorld * vec4(local.center + sign * local.extents, 1));
-        if (corner == 0) world = Bounds{p, vec3(0)};
-        else world.Encapsulate(p);
-    }
-    return world;
+    return local.Transformed(toWorld);
 }
 
 WHITTLE_COMPONENT(MeshRenderer) { type.Field("materials", &MeshRenderer::sharedMaterials); }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -40,6 +41,39 @@ ScreenRect CanvasLayout::RectOf(const Object& element) {
 vec2 CanvasLayout::PivotOf(const Object& element) {
     Canvas* canvas = CanvasOf(element);
     return Place(element, canvas ? canvas->scaleFactor() : 1.0f).pivot;
+}
+
+vec2 CanvasLayout::LocalPointOf(const Object& element, const vec3& world) {
+    const Camera* camera = Camera::main();
+    if (!camera) return {0, 0};
+    Canvas* canvas = CanvasOf(element);
+    float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    vec2 screen(camera->WorldToScreenPoint(world));
+    return (screen - PivotOf(element)) / scale;
+}
+
+vec2 CanvasLayout::LocalPositionOf(const Object& element) {
+    const Object* parent = element.parentObject();
+    if (!parent) return PivotOf(element);
+    Canvas* canvas = CanvasOf(element);
+    float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    return (PivotOf(element) - PivotOf(*parent)) / scale;
+}
+
+vec2 CanvasLayout::AnchoredPositionFor(const Object& element, const vec2& local) {
+    const RectTransform* rt = element.Get<RectTransform>();
+    if (!rt) return local;
+    return rt->anchoredPosition + (local - LocalPositionOf(element));
+}
+
+void CanvasLayout::SetWidthWithCurrentAnchors(Object& element, float width) {
+    RectTransform* rt = element.Get<RectTransform>();
+    if (!rt) return;
+    Canvas* canvas = CanvasOf(element);
+    float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const Object* parent = element.parentObject();
+    float parentWidth = parent ? RectOf(*parent).size().x / scale : 0.0f;
+    rt->sizeDelta.x = width - (rt->anchorMax.x - rt->anchorMin.x) * parentWidth;
 }
 
 }  // namespace whittle

@@ -12,7 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/RenderSystem.h"
-#include "support/TestWorld.h"
+#include "support/OffscreenWorld.h"
 
 namespace whittle::test {
 namespace {
@@ -32,26 +32,14 @@ void ExpectReddish(Rgb p) {
     EXPECT_LT(p.b, 70);
 }
 
-class GLDrawing : public TestWorld {
+class GLDrawing : public OffscreenWorld {
 protected:
     static constexpr int kWidth = 90, kHeight = 160;
 
     void SetUp() override {
         TestWorld::SetUp();
-        std::string problem;
-        context_ = OffscreenContext::Create(kWidth, kHeight, problem);
-        if (!context_) GTEST_SKIP() << "no OpenGL context: " << problem;
-        Screen::SetSize(kWidth, kHeight);
-        auto backend = std::make_unique<GLRenderBackend>();
-        backend->SetTarget(context_->framebuffer());
-        gl_ = backend.get();
-        auto& render = world().AddSystem<RenderSystem>(std::move(backend));
-        render.SetOverlayHook([] { OverlayBatch::instance().AddQuad(vec2(0), vec2(10), Color(1, 1, 1, 1)); });
-    }
-    void TearDown() override {
-        world_.reset();  // GL objects go while the context is still there
-        context_.reset();
-        TestWorld::TearDown();
+        if (!StartDrawing(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL context: " << drawProblem_;
+        render_->SetOverlayHook([] { OverlayBatch::instance().AddQuad(vec2(0), vec2(10), Color(1, 1, 1, 1)); });
     }
     Camera& MainCamera(const vec3& position, bool orthographic) {
         Object& o = Make("Main Camera");
@@ -71,8 +59,6 @@ protected:
         o.Add<MeshRenderer>().sharedMaterials = {red};
         return o;
     }
-    std::unique_ptr<OffscreenContext> context_;
-    GLRenderBackend* gl_ = nullptr;
 };
 
 // The cube shows where the camera says it is, the rest is background, the overlay lies on top.

@@ -1,0 +1,107 @@
+#include "platform/elastic/ElasticDeformer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/scene/Registry.h"
+
+namespace whittle {
+namespace {
+// Frames are cut into steps at least this short.
+constexpr float kMaxStep = 1.0f / 120.0f;
+
+// 1 at the handle, falling smoothly to 0 at the radius.
+float Falloff(float distance, float radius) {
+    if (radius <= 0 || distance >= radius) return 0;
+    float x = 1 - (distance * distance) / (radius * radius);
+    return x * x;
+}
+}  // namespace
+
+void ElasticDeformer::Start() {
+    if (MeshFilter* filter = Get<MeshFilter>(); filter && filter->sharedMesh) Bind(filter->mesh());
+}
+
+void ElasticDeformer::Bind(Mesh& mesh) {
+    rest_ = mesh.vertices;
+    handleRest_.clear();
+    for (const auto& b : benders)
+        handleRest_.push_back(b.alive() ? transform().InverseTransformPoint(b->transform().position()) : vec3(0));
+    influenced_.clear();
+    for (uint32_t v = 0; v < rest_.size(); ++v) {
+        Influence in{v, {}};
+        for (int b = 0; b < static_cast<int>(handleRest_.size()); ++b)
+            if (float w = Falloff(glm::distance(rest_[v], handleRest_[b]), radius); w > 0)
+                in.weights.emplace_back(b, w);
+        if (!in.weights.empty()) influenced_.push_back(std::move(in));
+    }
+    offset_.assign(influenced_.size(), vec3(0));
+    velocity_.assign(influenced_.size(), vec3(0));
+    bound_ = true;
+}
+
+vec3 ElasticDeformer::HandleShift(int bender) const {
+    const auto& b = benders[bender];
+    if (!b.alive()) return vec3(0);
+    return transform().InverseTransformPoint(b->transform().position()) - handleRest_[bender];
+}
+
+void ElasticDeformer::Update() {
+    MeshFilter* filter = Get<MeshFilter>();
+    if (!filter || !filter->sharedMesh) return;
+    Mesh& mesh = filter->mesh();
+    // A mesh replaced under us (a slice) starts over from its new shape.
+    if (!bound_ || mesh.vertices.size() != rest_.size() || benders.size() != handleRest_.size()) Bind(mesh);
+    if (influenced_.empty()) return;
+    if (!Advance(Time::deltaTime())) return;  // settled: nothing to upload
+    for (size_t i = 0; i < influenced_.size(); ++i)
+        mesh.vertices[influenced_[i].vertex] = rest_[influenced_[i].vertex] + offset_[i];
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    mesh.MarkChanged();
+}
+
+bool ElasticDeformer::Advance(float dt) {
+    if (dt <= 0) return false;
+    bool moved = false;
+    std::vector<vec3> shifts;
+    for (int b = 0; b < static_cast<int>(benders.size()); ++b) shifts.push_back(HandleShift(b));
+    const float k = std::max(stiffness, 0.0f), c = std::max(damping, 0.0f);
+    // Steps no longer than the spring's own time scale keep any stiffness stable.
+    const float shortest = std::min(kMaxStep, 1 / (std::sqrt(k) + c + 1e-6f));
+    const int steps = std::clamp(static_cast<int>(std::ceil(dt / shortest)), 1, 10000);
+    const float h = dt / steps;
+    for (size_t i = 0; i < influenced_.size(); ++i) {
+        vec3 target(0);
+        for (const auto& [b, w] : influenced_[i].weights) target += shifts[b] * w;
+        vec3& x = offset_[i];
+        vec3& v = velocity_[i];
+        // Semi-implicit Euler: velocity first, then position.
+        const vec3 before = x;
+        for (int s = 0; s < steps; ++s) {
+            v += (k * (target - x) - c * v) * h;
+            x += v * h;
+        }
+        moved = moved || x != before;
+    }
+    return moved;
+}
+
+vec3 ElasticDeformer::Offset(int vertex) const {
+    for (size_t i = 0; i < influenced_.size(); ++i)
+        if (influenced_[i].vertex == static_cast<uint32_t>(vertex)) return offset_[i];
+    return vec3(0);
+}
+
+WHITTLE_COMPONENT(ElasticDeformer) {
+    type.Field("benders", &ElasticDeformer::benders)
+        .Field("radius", &ElasticDeformer::radius)
+        .Field("stiffness", &ElasticDeformer::stiffness)
+        .Field("damping", &ElasticDeformer::damping)
+        .RequireReferences();
+}
+
+}  // namespace whittle

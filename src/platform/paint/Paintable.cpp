@@ -1,0 +1,222 @@
+#include "platform/paint/Paintable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/paint/DecalProjection.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Registry.h"
+#include "platform/render/Texture.h"
+
+namespace whittle {
+namespace {
+// Texel centres this close (in texels) outside a triangle still take its paint, so UV seams
+// show no cracks.
+constexpr float kEdgeTolerance = 0.7f;
+constexpr int16_t kNeverPainted = std::numeric_limits<int16_t>::min();
+
+float Cross(const vec2& a, const vec2& b) { return a.x * b.y - a.y * b.x; }
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// "Over" with the colour premultiplied by its alpha, as the texture keeps it, so its blurred
+// mipmaps give no dark fringe at the paint's edge.
+void PaintOver(const uint8_t* texel, const Color& paint, float coverage, uint8_t out[4]) {
+    for (int c = 0; c < 3; ++c) out[c] = ToByte(paint[c] * coverage + texel[c] / 255.0f * (1 - coverage));
+    out[3] = ToByte(coverage + texel[3] / 255.0f * (1 - coverage));
+}
+
+// Which sides of the box a point lies beyond, one bit per side: a triangle whose three
+// corners share a bit lies wholly outside.
+uint8_t Outcode(const vec3& p, const vec3& lo, const vec3& hi) {
+    return static_cast<uint8_t>((p.x < lo.x) | (p.x > hi.x) << 1 | (p.y < lo.y) << 2 | (p.y > hi.y) << 3 |
+                                (p.z < lo.z) << 4 | (p.z > hi.z) << 5);
+}
+}  // namespace
+
+void Paintable::Awake() {
+    // A given picture is copied now, so a copied piece keeps the paint it had when copied; a
+    // blank texture waits for its size to be set, until it is first needed.
+    if (paintTexture) texture();
+}
+
+void Paintable::Start() {
+    texture();
+    ShowOnMaterials(paintTexture);
+}
+
+void Paintable::Update() {
+    // A preview lasts for the frame it was stamped in.
+    ShowOnMaterials(previewFrame_ == Time::frameCount() ? preview_ : paintTexture);
+}
+
+Texture& Paintable::texture() {
+    if (changed_.empty()) MakeTexture();
+    return *paintTexture;
+}
+
+void Paintable::MakeTexture() {
+    // Sub-meshes added later (the caps of a slice) keep their own look.
+    if (const MeshFilter* filter = Get<MeshFilter>(); paintedSubMeshes < 0 && filter && filter->sharedMesh)
+        if (!filter->sharedMesh->subMeshes.empty())
+            paintedSubMeshes = static_cast<int>(filter->sharedMesh->subMeshes.size());
+    // A copy of the scene's picture, so assets and copied pieces never share what is painted.
+    if (paintTexture) paintTexture = std::make_shared<Texture>(*paintTexture);
+    else paintTexture = std::make_shared<Texture>(std::max(textureWidth, 1), std::max(textureHeight, 1), Color(0));
+    textureWidth = paintTexture->width();
+    textureHeight = paintTexture->height();
+    size_t texels = static_cast<size_t>(textureWidth) * textureHeight;
+    changed_.assign(texels, 0);
+    priority_.assign(texels, kNeverPainted);
+    changedTexels_ = 0;
+}
+
+void Paintable::ShowOnMaterials(const std::shared_ptr<Texture>& shown) {
+    MeshRenderer* renderer = Get<MeshRenderer>();
+    if (!renderer) return;
+    if (renderer->sharedMaterials.empty()) renderer->material();
+    auto& materials = renderer->materials();
+    for (size_t i = 0; i < materials.size() && TakesPaint(i); ++i)
+        if (materials[i]->paintTexture() != shown) materials[i]->SetPaintTexture(shown);
+}
+
+Texture& Paintable::PreviewPicture() {
+    if (previewFrame_ != Time::frameCount()) {
+        if (!preview_) preview_ = std::make_shared<Texture>(*paintTexture);
+        else preview_->pixels() = paintTexture->pixels();
+        preview_->MarkChanged();
+        previewFrame_ = Time::frameCount();
+        ShowOnMaterials(preview_);
+    }
+    return *preview_;
+}
+
+int Paintable::Paint(const DecalProjection& projection, bool preview, int priority) {
+    texture();
+    if (projection.empty()) return 0;
+    CollectTexels(projection);
+    if (texels_.empty()) return 0;
+    int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
+    if (preview) return Apply(PreviewPicture(), false, level);
+    // What is painted shows in this frame's preview too.
+    if (previewFrame_ == Time::frameCount()) Apply(*preview_, false, level);
+    return Apply(*paintTexture, true, level);
+}
+
+void Paintable::CollectTexels(const DecalProjection& projection) {
+    texels_.clear();
+    const MeshFilter* filter = Get<MeshFilter>();
+    if (!filter || !filter->sharedMesh) return;
+    const Mesh& mesh = *filter->sharedMesh;
+    const size_t count = mesh.vertices.size();
+    if (count == 0 || mesh.uv.size() < count) return;
+
+    const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
+    const vec3 lo = projection.region().min(), hi = projection.region().max();
+    decalSpace_.resize(count);
+    outcodes_.resize(count);
+    uint8_t all = 0x3f;
+    for (size_t i = 0; i < count; ++i) {
+        decalSpace_[i] = vec3(toDecal * vec4(mesh.vertices[i], 1));
+        outcodes_[i] = Outcode(decalSpace_[i], lo, hi);
+        all &= outcodes_[i];
+    }
+    if (all != 0) return;
+    if (slot_.size() != changed_.size()) slot_.assign(changed_.size(), 0);
+    for (size_t m = 0; m < mesh.subMeshes.size() && TakesPaint(m); ++m) {
+        const auto& sub = mesh.subMeshes[m];
+        for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+            const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
+            if (ia >= count || ib >= count || ic >= count) continue;
+            if (outcodes_[ia] & outcodes_[ib] & outcodes_[ic]) continue;
+            RasterizeTriangle(projection, mesh, ia, ib, ic);
+        }
+    }
+    // Leave the slots empty for the next stamp.
+    for (const TexelPaint& t : texels_) slot_[t.index] = 0;
+}
+
+void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t ia, uint32_t ib,
+                                  uint32_t ic) {
+    const int width = paintTexture->width(), height = paintTexture->height();
+    const vec2 scale(static_cast<float>(width), static_cast<float>(height));
+    const vec3 &q0 = decalSpace_[ia], &q1 = decalSpace_[ib], &q2 = decalSpace_[ic];
+    const vec2 p0 = mesh.uv[ia] * scale, p1 = mesh.uv[ib] * scale, p2 = mesh.uv[ic] * scale;
+    const float area = Cross(p1 - p0, p2 - p0);
+    if (std::abs(area) < 1e-9f) return;
+    // How far (in texels) a centre may lie outside each edge, as a barycentric weight.
+    const float slack0 = -kEdgeTolerance * glm::length(p2 - p1) / std::abs(area);
+    const float slack1 = -kEdgeTolerance * glm::length(p0 - p2) / std::abs(area);
+    const float slack2 = -kEdgeTolerance * glm::length(p1 - p0) / std::abs(area);
+    const vec2 lo = glm::min(p0, glm::min(p1, p2)) - kEdgeTolerance;
+    const vec2 hi = glm::max(p0, glm::max(p1, p2)) + kEdgeTolerance;
+    const int x0 = std::max(0, static_cast<int>(std::ceil(lo.x - 0.5f)));
+    const int x1 = std::min(width - 1, static_cast<int>(std::floor(hi.x - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(lo.y - 0.5f)));
+    const int y1 = std::min(height - 1, static_cast<int>(std::floor(hi.y - 0.5f)));
+    // Barycentric weights and the decal-space point change by fixed steps from texel to texel.
+    const float inverse = 1 / area;
+    const vec2 w0Step = vec2(p1.y - p2.y, p2.x - p1.x) * inverse;
+    const vec2 w1Step = vec2(p2.y - p0.y, p0.x - p2.x) * inverse;
+    const vec3 d0 = q0 - q2, d1 = q1 - q2;
+    const vec3 qStep = d0 * w0Step.x + d1 * w1Step.x;
+    for (int y = y0; y <= y1; ++y) {
+        const vec2 c(x0 + 0.5f, y + 0.5f);
+        float w0 = Cross(p1 - c, p2 - c) * inverse;
+        float w1 = Cross(p2 - c, p0 - c) * inverse;
+        vec3 q = q2 + d0 * w0 + d1 * w1;
+        const uint32_t row = static_cast<uint32_t>(y) * static_cast<uint32_t>(width);
+        for (int x = x0; x <= x1; ++x, w0 += w0Step.x, w1 += w1Step.x, q += qStep) {
+            if (w0 < slack0 || w1 < slack1 || 1 - w0 - w1 < slack2) continue;
+            Color color;
+            const float coverage = projection.Sample(q, color);
+            if (coverage > 0) Keep(row + x, coverage, color);
+        }
+    }
+}
+
+// A texel reached through several triangles takes the paint of the one that covers it most.
+void Paintable::Keep(uint32_t index, float coverage, const Color& color) {
+    uint32_t& slot = slot_[index];
+    if (slot == 0) {
+        texels_.push_back({index, coverage, color});
+        slot = static_cast<uint32_t>(texels_.size());
+    } else if (coverage > texels_[slot - 1].coverage) {
+        texels_[slot - 1].coverage = coverage;
+        texels_[slot - 1].color = color;
+    }
+}
+
+int Paintable::Apply(Texture& target, bool record, int16_t priority) {
+    auto& pixels = target.pixels();
+    int written = 0;
+    for (const TexelPaint& t : texels_) {
+        if (priority_[t.index] > priority) continue;
+        uint8_t* texel = &pixels[static_cast<size_t>(t.index) * 4];
+        uint8_t painted[4];
+        PaintOver(texel, t.color, t.coverage, painted);
+        if (record) priority_[t.index] = priority;
+        if (std::equal(painted, painted + 4, texel)) continue;
+        std::copy(painted, painted + 4, texel);
+        ++written;
+        if (record && !changed_[t.index]) {
+            changed_[t.index] = 1;
+            ++changedTexels_;
+        }
+    }
+    if (written > 0) target.MarkChanged();
+    return written;
+}
+
+WHITTLE_COMPONENT(Paintable) {
+    type.Field("textureWidth", &Paintable::textureWidth)
+        .Field("textureHeight", &Paintable::textureHeight)
+        .Field("paintTexture", &Paintable::paintTexture)
+        .Field("paintedSubMeshes", &Paintable::paintedSubMeshes);
+}
+
+}  // namespace whittle

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace whittle {
+
+class DecalProjection;
+class Mesh;
+class Texture;
+
+// Gives its object's mesh a paint texture, laid over the main texture with the mesh's UVs
+// (the material property "_PaintTex" of every material of its renderer). Decal stamps paint it
+// where the mesh, as it is now, lies inside their box. Its colours are premultiplied by alpha.
+class Paintable : public Component {
+public:
+    // Read when the texture is made: at the first paint, or before the first frame update.
+    int textureWidth = 512;
+    int textureHeight = 512;
+    // A picture to start from, premultiplied like the paint (opaque pictures are the same either
+    // way); copied, never changed. Empty: clear. Once awake it is the paint itself, so a copy of
+    // the piece starts from the paint it has.
+    std::shared_ptr<Texture> paintTexture;
+    // How many of the first sub-meshes (and their materials) take paint; -1: those the mesh has
+    // when the texture is made.
+    int paintedSubMeshes = -1;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The texture painting changes (created on first use).
+    Texture& texture();
+    // Paints one stamp; a preview shows this frame only and changes nothing. A texel painted
+    // with a priority takes later stamps of that priority or higher only. Returns the texels
+    // whose bytes changed (in the preview picture for a preview).
+    int Paint(const DecalProjection& projection, bool preview, int priority);
+    // Texels whose colour painting has changed since the texture was made.
+    int changedTexels() const { return changedTexels_; }
+
+private:
+    struct TexelPaint {
+        uint32_t index;
+        float coverage;
+        Color color;
+    };
+
+    void MakeTexture();
+    bool TakesPaint(size_t subMesh) const {
+        return paintedSubMeshes < 0 || subMesh < static_cast<size_t>(paintedSubMeshes);
+    }
+    void ShowOnMaterials(const std::shared_ptr<Texture>& shown);
+    void CollectTexels(const DecalProjection& projection);
+    void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c);
+    void Keep(uint32_t index, float coverage, const Color& color);
+    int Apply(Texture& target, bool record, int16_t priority);
+    Texture& PreviewPicture();
+
+    std::shared_ptr<Texture> preview_;  // the texture with this frame's previews on it
+    long previewFrame_ = -1;
+    std::vector<uint8_t> changed_;      // per texel: painting has changed it
+    std::vector<int16_t> priority_;     // per texel: the priority that painted it last
+    int changedTexels_ = 0;
+    std::vector<vec3> decalSpace_;      // scratch: the mesh's vertices in decal space
+    std::vector<uint8_t> outcodes_;     // scratch: the sides of the box each vertex lies beyond
+    std::vector<TexelPaint> texels_;    // scratch: what one stamp covers
+    std::vector<uint32_t> slot_;        // scratch, per texel: 1 + its place in texels_, or 0
+};
+
+}  // namespace whittle

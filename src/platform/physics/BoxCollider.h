@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace whittle {
+
+class BoxCollider : public Collider {
+public:
+    vec3 size{1, 1, 1};
+
+    // The mesh's bounds.
+    void FitToMesh(const std::shared_ptr<Mesh>& mesh) override;
+    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
+
+protected:
+    Bounds WorldBounds() const override;
+};
+
+}  // namespace whittle

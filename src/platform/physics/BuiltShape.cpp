@@ -1,0 +1,82 @@
+#include "platform/physics/BuiltShape.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+
+namespace whittle {
+namespace {
+// Hulls grow by their margin: keep it small, pieces are only a few centimetres.
+constexpr btScalar kHullMargin = 0.005f;
+constexpr btScalar kBoxMargin = 0.04f;
+
+btVector3 ToBt(const vec3& v) { return btVector3(v.x, v.y, v.z); }
+
+std::unique_ptr<btCollisionShape> Box(const vec3& halfExtents) {
+    auto box = std::make_unique<btBoxShape>(ToBt(halfExtents));
+    // The margin lies inside the box; thin boxes need a thinner one.
+    const float thinnest = std::min(halfExtents.x, std::min(halfExtents.y, halfExtents.z));
+    box->setMargin(std::min(kBoxMargin, btScalar(0.5f * thinnest)));
+    return box;
+}
+
+std::unique_ptr<btCollisionShape> Capsule(float radius, float height, int direction) {
+    const btScalar cylinder = std::max(0.0f, height - 2 * radius);
+    if (direction == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    if (direction == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    return std::make_unique<btCapsuleShape>(radius, cylinder);
+}
+
+std::unique_ptr<btCollisionShape> Hull(const MeshGeometry& g, const vec3& scale) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < g.vertexCount(); ++i)
+        hull->addPoint(btVector3(g.positions[3 * i], g.positions[3 * i + 1], g.positions[3 * i + 2]), false);
+    hull->setLocalScaling(ToBt(scale));
+    hull->setMargin(kHullMargin);
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+void BuildTree(BuiltShape& built, const MeshGeometry& g) {
+    btIndexedMesh part;
+    part.m_numTriangles = g.triangleCount();
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(g.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = g.vertexCount();
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(g.positions.data());
+    part.m_vertexStride = 3 * sizeof(float);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    built.triangles = std::make_unique<btTriangleIndexVertexArray>();
+    built.triangles->addIndexedMesh(part, PHY_INTEGER);
+    built.unscaledMesh = std::make_unique<btBvhTriangleMeshShape>(built.triangles.get(), true);
+}
+}  // namespace
+
+std::unique_ptr<BuiltShape> BuiltShape::Build(const ColliderShape& wanted, BuiltShape* previous) {
+    auto built = std::make_unique<BuiltShape>();
+    switch (wanted.kind) {
+        case ColliderShape::Kind::None: return built;
+        case ColliderShape::Kind::Box: built->shape = Box(wanted.halfExtents); break;
+        case ColliderShape::Kind::Sphere: built->shape = std::make_unique<btSphereShape>(wanted.radius); break;
+        case ColliderShape::Kind::Capsule: built->shape = Capsule(wanted.radius, wanted.height, wanted.direction); break;
+        case ColliderShape::Kind::ConvexHull:
+            built->geometry = wanted.geometry;
+            built->shape = Hull(*wanted.geometry, wanted.scale);
+            break;
+        case ColliderShape::Kind::TriangleMesh:
+            built->geometry = wanted.geometry;
+            if (previous && previous->unscaledMesh && previous->geometry == wanted.geometry) {
+                // The old scaled shape still points at the tree: it moves over, it is not copied.
+                built->triangles = std::move(previous->triangles);
+                built->unscaledMesh = std::move(previous->unscaledMesh);
+            } else {
+                BuildTree(*built, *wanted.geometry);
+            }
+            built->shape = std::make_unique<btScaledBvhTriangleMeshShape>(built->unscaledMesh.get(), ToBt(wanted.scale));
+            break;
+    }
+    return built;
+}
+
+}  // namespace whittle

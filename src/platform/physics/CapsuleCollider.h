@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace whittle {
+
+// `height` includes both caps; it never gets shorter than the sphere of `radius`.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2;
+    int direction = 1;  // 0 x, 1 y, 2 z
+
+    // Along the longest axis of the mesh's bounds.
+    void FitToMesh(const std::shared_ptr<Mesh>& mesh) override;
+    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
+
+protected:
+    Bounds WorldBounds() const override;
+
+private:
+    int axis() const { return direction < 0 || direction > 2 ? 1 : direction; }
+};
+
+}  // namespace whittle

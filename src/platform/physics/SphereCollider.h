@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace whittle {
+
+// The sphere stays round under any scale: its radius grows with the largest scale axis.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    // The sphere round the mesh's bounds.
+    void FitToMesh(const std::shared_ptr<Mesh>& mesh) override;
+    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
+
+protected:
+    Bounds WorldBounds() const override;
+};
+
+}  // namespace whittle

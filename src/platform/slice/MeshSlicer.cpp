@@ -1,0 +1,299 @@
+#include "platform/slice/MeshSlicer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/slice/CutLoops.h"
+#include "platform/slice/PlanePointWelder.h"
+#include "platform/slice/PolygonTriangulator.h"
+
+namespace whittle {
+namespace {
+using dvec2 = glm::dvec2;
+
+// A corner of an output triangle: a vertex of the source mesh, or a point where an edge crosses.
+struct CornerSource {
+    bool cut;
+    uint32_t index;
+};
+
+struct CutPoint {
+    vec3 position, normal;
+    vec2 uv;
+    Color color;
+    uint32_t weld;
+};
+
+// One output piece: its mesh, where its vertices came from, and the rim of its cut.
+struct Piece {
+    Mesh mesh;
+    std::vector<int32_t> fromSource, fromCut;
+    CutLoops rim;
+    int triangles = 0;
+};
+
+class SliceJob {
+public:
+    SliceJob(const Mesh& mesh, const vec3& point, const vec3& normal, const MeshSlicer::Cap& cap)
+        : hasColors_(!mesh.colors.empty() && mesh.colors.size() == mesh.vertices.size()),
+          m_(mesh), p_(point), n_(glm::normalize(normal)), cap_(cap), welder_(0) {
+        const vec3 up = std::fabs(n_.y) < 0.99f ? vec3(0, 1, 0) : vec3(0, 0, 1);
+        v_ = glm::normalize(up - n_ * glm::dot(up, n_));
+        u_ = glm::cross(n_, v_);
+    }
+
+    std::optional<MeshSlicer::Pieces> Run() {
+        if (!ClassifyVertices()) return std::nullopt;
+        Prepare(first_);
+        Prepare(second_);
+        for (size_t s = 0; s < m_.subMeshes.size(); ++s) SplitSubMesh(static_cast<int>(s));
+        if (first_.triangles == 0 || second_.triangles == 0) return std::nullopt;
+        const auto [low, high] = CutExtent();
+        AddCap(first_, n_, low, high);
+        AddCap(second_, -n_, low, high);
+        first_.mesh.RecalculateBounds();
+        second_.mesh.RecalculateBounds();
+        return MeshSlicer::Pieces{std::move(first_.mesh), std::move(second_.mesh)};
+    }
+
+private:
+    // Signed distances, with a band of a hundred-thousandth of the mesh's size counted as on it.
+    bool ClassifyVertices() {
+        const size_t n = m_.vertices.size();
+        if (n == 0) return false;
+        distance_.resize(n);
+        side_.resize(n);
+        vec3 low = m_.vertices[0], high = low;
+        for (size_t i = 0; i < n; ++i) {
+            distance_[i] = glm::dot(n_, m_.vertices[i] - p_);
+            low = glm::min(low, m_.vertices[i]);
+            high = glm::max(high, m_.vertices[i]);
+        }
+        const float band = 1e-5f * std::max(glm::length(high - low), 1e-6f);
+        welder_ = PlanePointWelder(band);
+        bool below = false, above = false;
+        for (size_t i = 0; i < n; ++i) {
+            const float d = distance_[i];
+            side_[i] = d > band ? 1 : (d < -band ? -1 : 0);
+            below |= side_[i] < 0;
+            above |= side_[i] > 0;
+        }
+        sourceWeld_.assign(n, -1);
+        return below && above;
+    }
+
+    void Prepare(Piece& piece) const {
+        piece.fromSource.assign(m_.vertices.size(), -1);
+        piece.mesh.name = m_.name;
+        piece.mesh.subMeshes.resize(std::max<size_t>(m_.subMeshes.size(), cap_.subMesh + 1));
+    }
+
+    dvec2 InPlane(const vec3& x) const {
+        const vec3 d = x - p_;
+        return {glm::dot(d, u_), glm::dot(d, v_)};
+    }
+
+    uint32_t Weld(const vec3& onPlane) {
+        const uint32_t id = welder_.Weld(InPlane(onPlane));
+        if (id == weldPositions_.size()) weldPositions_.push_back(onPlane);
+        return id;
+    }
+
+    vec3 OntoPlane(const vec3& x) const { return x - n_ * glm::dot(n_, x - p_); }
+
+    int32_t WeldOfSource(uint32_t i) {
+        if (side_[i] != 0) return -1;
+        if (sourceWeld_[i] < 0) sourceWeld_[i] = static_cast<int32_t>(Weld(OntoPlane(m_.vertices[i])));
+        return sourceWeld_[i];
+    }
+
+    // The crossing point of an edge, made once per edge and always interpolated from its side
+    // behind the plane, so that triangles on either side of a seam get the very same point.
+    uint32_t CutOf(uint32_t a, uint32_t b) {
+        const uint32_t behind = side_[a] < 0 ? a : b, ahead = side_[a] < 0 ? b : a;
+        const uint64_t key = (static_cast<uint64_t>(behind) << 32) | ahead;
+        auto [it, added] = cutOfEdge_.try_emplace(key, static_cast<uint32_t>(cuts_.size()));
+        if (!added) return it->second;
+        const float t = distance_[behind] / (distance_[behind] - distance_[ahead]);
+        CutPoint c;
+        c.position = OntoPlane(glm::mix(m_.vertices[behind], m_.vertices[ahead], t));
+        const vec3 normal = glm::mix(m_.normals[behind], m_.normals[ahead], t);
+        const float length = glm::length(normal);
+        c.normal = length > 1e-12f ? normal / length : m_.normals[behind];
+        c.uv = glm::mix(m_.uv[behind], m_.uv[ahead], t);
+        c.color = hasColors_ ? glm::mix(m_.colors[behind], m_.colors[ahead], t) : Color(1);
+        c.weld = Weld(c.position);
+        cuts_.push_back(c);
+        return it->second;
+    }
+
+    // The piece's vertex for a corner, made on first use; `weld` is its plane point or -1.
+    uint32_t VertexIn(Piece& piece, const CornerSource& corner, int32_t& weld) {
+        return corner.cut ? CutVertexIn(piece, corner.index, weld) : SourceVertexIn(piece, corner.index, weld);
+    }
+
+    uint32_t CutVertexIn(Piece& piece, uint32_t cut, int32_t& weld) {
+        const CutPoint& c = cuts_[cut];
+        weld = static_cast<int32_t>(c.weld);
+        int32_t& slot = Slot(piece.fromCut, cut);
+        if (slot < 0) {
+            slot = static_cast<int32_t>(piece.mesh.vertices.size());
+            Push(piece.mesh, c.position, c.normal, c.uv, c.color);
+        }
+        return static_cast<uint32_t>(slot);
+    }
+
+    uint32_t SourceVertexIn(Piece& piece, uint32_t i, int32_t& weld) {
+        weld = WeldOfSource(i);
+        int32_t& slot = piece.fromSource[i];
+        if (slot < 0) {
+            slot = static_cast<int32_t>(piece.mesh.vertices.size());
+            const vec3 position = side_[i] == 0 ? OntoPlane(m_.vertices[i]) : m_.vertices[i];
+            Push(piece.mesh, position, m_.normals[i], m_.uv[i], hasColors_ ? m_.colors[i] : Color(1));
+        }
+        return static_cast<uint32_t>(slot);
+    }
+
+    static int32_t& Slot(std::vector<int32_t>& slots, uint32_t index) {
+        if (slots.size() <= index) slots.resize(std::max<size_t>(index + 1, slots.size() * 2), -1);
+        return slots[index];
+    }
+
+    void Push(Mesh& out, const vec3& position, const vec3& normal, const vec2& uv, const Color& color) const {
+        out.vertices.push_back(position);
+        out.normals.push_back(normal);
+        out.uv.push_back(uv);
+        if (hasColors_) out.colors.push_back(color);
+    }
+
+    void Emit(Piece& piece, int subMesh, CornerSource a, CornerSource b, CornerSource c) {
+        std::array<int32_t, 3> weld{};
+        auto& tris = piece.mesh.subMeshes[subMesh];
+        tris.push_back(VertexIn(piece, a, weld[0]));
+        tris.push_back(VertexIn(piece, b, weld[1]));
+        tris.push_back(VertexIn(piece, c, weld[2]));
+        ++piece.triangles;
+        for (int e = 0; e < 3; ++e) {
+            const int32_t from = weld[e], to = weld[(e + 1) % 3];
+            if (from >= 0 && to >= 0) piece.rim.AddEdge(static_cast<uint32_t>(from), static_cast<uint32_t>(to));
+        }
+    }
+
+    Piece& PieceOf(uint32_t vertex) { return side_[vertex] < 0 ? first_ : second_; }
+
+    void SplitSubMesh(int s) {
+        const auto& tris = m_.subMeshes[s];
+        const auto count = static_cast<uint32_t>(m_.vertices.size());
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const std::array<uint32_t, 3> v{tris[t], tris[t + 1], tris[t + 2]};
+            if (v[0] >= count || v[1] >= count || v[2] >= count) continue;
+            SplitTriangle(s, v);
+        }
+    }
+
+    void SplitTriangle(int s, const std::array<uint32_t, 3>& v) {
+        const int a = side_[v[0]], b = side_[v[1]], c = side_[v[2]];
+        auto source = [&](int k) { return CornerSource{false, v[k % 3]}; };
+        if (std::min({a, b, c}) >= 0 || std::max({a, b, c}) <= 0) {
+            Emit(WholeSide(v, a, b, c), s, source(0), source(1), source(2));
+            return;
+        }
+        const std::array<int, 3> sides{a, b, c};
+        const int zero = static_cast<int>(std::find(sides.begin(), sides.end(), 0) - sides.begin());
+        if (zero < 3) {
+            // On the plane at one corner: two triangles meet at the crossing of the opposite edge.
+            const uint32_t x = v[(zero + 1) % 3], y = v[(zero + 2) % 3];
+            const CornerSource m{true, CutOf(x, y)};
+            Emit(PieceOf(x), s, source(zero), source(zero + 1), m);
+            Emit(PieceOf(y), s, source(zero), m, source(zero + 2));
+            return;
+        }
+        // One corner alone on its side: a triangle there, a quad of two triangles on the other.
+        const int lone = (a == b) ? 2 : (a == c ? 1 : 0);
+        const uint32_t l = v[lone], x = v[(lone + 1) % 3], y = v[(lone + 2) % 3];
+        const CornerSource m1{true, CutOf(l, x)}, m2{true, CutOf(l, y)};
+        Emit(PieceOf(l), s, source(lone), m1, m2);
+        Emit(PieceOf(x), s, m1, source(lone + 1), source(lone + 2));
+        Emit(PieceOf(x), s, m1, source(lone + 2), m2);
+    }
+
+    // A face lying in the plane bounds whatever is behind it, on the side its normal faces away from.
+    Piece& WholeSide(const std::array<uint32_t, 3>& v, int a, int b, int c) {
+        if (a > 0 || b > 0 || c > 0) return second_;
+        if (a < 0 || b < 0 || c < 0) return first_;
+        const vec3 face =
+            glm::cross(m_.vertices[v[1]] - m_.vertices[v[0]], m_.vertices[v[2]] - m_.vertices[v[0]]);
+        return glm::dot(face, n_) > 0 ? first_ : second_;
+    }
+
+    std::pair<dvec2, dvec2> CutExtent() const {
+        dvec2 low(std::numeric_limits<double>::infinity()), high(-std::numeric_limits<double>::infinity());
+        for (const dvec2& q : welder_.points()) {
+            low = glm::min(low, q);
+            high = glm::max(high, q);
+        }
+        return {low, high};
+    }
+
+    vec2 CapUv(const dvec2& q, const dvec2& low, const dvec2& high) const {
+        const dvec2 size = high - low;
+        const double s = size.x > 0 ? (q.x - low.x) / size.x : 0.5;
+        const double t = size.y > 0 ? (q.y - low.y) / size.y : 0.5;
+        const vec4& r = cap_.textureRect;
+        return {r.x + static_cast<float>(s) * r.z, r.y + static_cast<float>(t) * r.w};
+    }
+
+    // The cap runs each rim edge the other way round, so with the rim it closes the piece.
+    void AddCap(Piece& piece, const vec3& outward, const dvec2& low, const dvec2& high) {
+        auto loops = piece.rim.Loops();
+        for (auto& loop : loops) std::reverse(loop.begin(), loop.end());
+        const auto triangles = PolygonTriangulator::Triangulate(welder_.points(), loops);
+        std::vector<int32_t> vertexOf(welder_.points().size(), -1);
+        auto& tris = piece.mesh.subMeshes[cap_.subMesh];
+        for (uint32_t w : triangles) {
+            if (vertexOf[w] < 0) {
+                vertexOf[w] = static_cast<int32_t>(piece.mesh.vertices.size());
+                Push(piece.mesh, weldPositions_[w], outward, CapUv(welder_.points()[w], low, high), Color(1));
+            }
+            tris.push_back(static_cast<uint32_t>(vertexOf[w]));
+        }
+    }
+
+    const bool hasColors_;
+    const Mesh& m_;
+    vec3 p_, n_, u_{}, v_{};
+    MeshSlicer::Cap cap_;
+    std::vector<float> distance_;
+    std::vector<int8_t> side_;
+    std::vector<int32_t> sourceWeld_;
+    PlanePointWelder welder_;
+    std::vector<vec3> weldPositions_;
+    std::vector<CutPoint> cuts_;
+    std::unordered_map<uint64_t, uint32_t> cutOfEdge_;
+    Piece first_, second_;
+};
+
+// Normals and uvs for every vertex, so the cut can interpolate them.
+bool HasAllAttributes(const Mesh& mesh) {
+    return mesh.normals.size() == mesh.vertices.size() && mesh.uv.size() == mesh.vertices.size();
+}
+
+Mesh WithAllAttributes(const Mesh& mesh) {
+    Mesh full = mesh;
+    if (full.normals.size() != full.vertices.size()) full.RecalculateNormals();
+    full.uv.resize(full.vertices.size(), vec2(0));
+    return full;
+}
+}  // namespace
+
+std::optional<MeshSlicer::Pieces> MeshSlicer::Slice(const Mesh& mesh, const vec3& point, const vec3& normal,
+                                                    const Cap& cap) {
+    if (!(glm::length(normal) > 1e-12f) || cap.subMesh < 0) return std::nullopt;
+    if (!HasAllAttributes(mesh)) return Slice(WithAllAttributes(mesh), point, normal, cap);
+    return SliceJob(mesh, point, normal, cap).Run();
+}
+
+}  // namespace whittle

@@ -1,0 +1,82 @@
+#include "table/DragableController.h"
+
+#include "platform/core/Input.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Registry.h"
+#include "table/DropPlaceManager.h"
+#include "table/InventoryManager.h"
+#include "table/PlacesManager.h"
+
+namespace whittle {
+namespace {
+constexpr float kRayLength = 100;
+constexpr float kAbovePointer = 400;
+}  // namespace
+
+Ray DragableController::SurfaceRay() {
+    return Camera::main()->ScreenPointToRay(Input::position() + vec2(0, kAbovePointer));
+}
+
+void DragableController::OnPointerDown() {
+    PlacesManager::singleton->ActivePlaces(*this);
+    transform().SetParent(nullptr, true);
+    transform().SetLocalScale(scale);
+    InventoryManager::singleton->DisablePlace(InventoryID);
+    if (auto* body = object().Get<Rigidbody>()) Destroy(*body);
+    InventoryManager::singleton->Block();
+}
+
+void DragableController::OnPointerDrag() {
+    Ray ray = SurfaceRay();
+    RaycastHit surface;
+    if (!Physics::Raycast(ray, surface, kRayLength, LayerMask::Of({"Table", "Parts"}))) return;
+    if (PreviewOnPlaceUnderPointer(ray)) return;
+    PlacesManager::singleton->ActivePlaces(*this);
+    vec3 camera = Camera::main()->transform().position();
+    transform().SetPosition(camera + (surface.point - camera) * (2.0f / 3.0f) + vec3(0, upOffset, 0));
+}
+
+// True when the piece snapped onto a fitting free place under the pointer.
+bool DragableController::PreviewOnPlaceUnderPointer(const Ray& ray) {
+    RaycastHit hit;
+    if (!Physics::Raycast(ray, hit, kRayLength, LayerMask::Of({"DropPlace"}))) {
+        if (prevPlace.alive()) prevPlace->Deactivated();
+        return false;
+    }
+    DropPlaceManager* place = hit.object()->Get<DropPlaceManager>();
+    if (prevPlace.alive() && prevPlace.get() != place) prevPlace->Deactivated();
+    if (place->dropped || place->id != id) return false;
+    place->Preview(object(), offsetRotation);
+    prevPlace = place;
+    return true;
+}
+
+void DragableController::OnPointerUp() {
+    InventoryManager::singleton->UnBlock();
+    DropPlaceManager* place = nullptr;
+    RaycastHit hit;
+    if (Physics::Raycast(SurfaceRay(), hit, kRayLength, LayerMask::Of({"DropPlace"})) &&
+        hit.object()->CompareTag("DropPlace"))
+        place = hit.object()->Get<DropPlaceManager>();
+    int slot = InventoryID;
+    if (place && !place->dropped && place->id == id) {
+        place->Dropped(object(), offsetRotation);
+        InventoryManager::singleton->RemoveObj(slot);
+    } else {
+        InventoryManager::singleton->AddBackObj(slot);
+    }
+    PlacesManager::singleton->StayPlaces();
+}
+
+WHITTLE_COMPONENT(DragableController) {
+    type.Field("scale", &DragableController::scale)
+        .Field("id", &DragableController::id)
+        .Field("offsetRotation", &DragableController::offsetRotation)
+        .Field("InventoryID", &DragableController::InventoryID)
+        .Field("upOffset", &DragableController::upOffset);
+}
+
+}  // namespace whittle

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Ray.h"
+
+namespace whittle {
+
+class DropPlaceManager;
+
+// A piece of the strip that the player drags onto a place of its kind. While the component is
+// disabled (its own enabled flag) the pointer leaves the piece alone.
+class DragableController : public Component {
+public:
+    vec3 scale{1, 1, 1};
+    int id = 0;
+    vec3 offsetRotation{0, 0, 0};
+    int InventoryID = 0;
+    float upOffset = 0;
+
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+
+private:
+    // From the main camera through the point 400 pixels above the pointer.
+    static Ray SurfaceRay();
+    bool PreviewOnPlaceUnderPointer(const Ray& ray);
+
+    Ref<DropPlaceManager> prevPlace;
+};
+
+}  // namespace whittle

@@ -1,0 +1,27 @@
+#include "table/TableManager.h"
+
+#include "flow/ProgressManager.h"
+#include "platform/core/Singleton.h"
+#include "platform/scene/Registry.h"
+#include "table/InventoryManager.h"
+
+namespace whittle {
+
+Ref<TableManager> TableManager::singleton;
+
+void TableManager::Awake() { ClaimSingleton(singleton, *this); }
+
+void TableManager::Activate() {
+    ProgressManager::singleton->ActivePart(3);
+    SetObjectsActive(true);
+    InventoryManager::singleton->ActivateDrag();
+}
+
+void TableManager::Deactivate() {
+    SetObjectsActive(false);
+    InventoryManager::singleton->Close();
+}
+
+WHITTLE_COMPONENT(TableManager) { type.Base<PartManager>().Field("beet", &TableManager::beet); }
+
+}  // namespace whittle

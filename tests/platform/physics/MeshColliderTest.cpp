@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsTest.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshGenerators.h"
+#include "platform/scene/Registry.h"
+#include "support/ExpectNear.h"
+
+namespace whittle::test {
+namespace {
+
+class MeshColliderTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        piece = &Make("Piece");
+        filter = &piece->Add<MeshFilter>();
+        filter->sharedMesh = std::make_shared<Mesh>(MeshGenerators::Cube(vec3(1)));
+        collider = &piece->Add<MeshCollider>();
+    }
+    float TopSeenFromAbove() {
+        RaycastHit hit;
+        return Physics::Raycast({{0, 10, 0}, {0, -1, 0}}, hit) ? hit.point.y : -1000;
+    }
+    void Lift(float dy) {
+        Mesh& mesh = filter->mesh();
+        for (vec3& v : mesh.vertices) v.y += dy;
+        mesh.MarkChanged();
+    }
+
+    Object* piece = nullptr;
+    MeshFilter* filter = nullptr;
+    MeshCollider* collider = nullptr;
+};
+
+TEST_F(MeshColliderTest, TakesTheMeshFilterMeshAndRebuildsOnlyWhenClearedAndSetAgain) {
+    EXPECT_NEAR(TopSeenFromAbove(), 0.5f, 1e-4f);
+    Lift(1);
+    Step();
+    EXPECT_NEAR(TopSeenFromAbove(), 0.5f, 1e-4f);  // edits of the mesh do not reach the shape
+    collider->SetMesh(nullptr);
+    EXPECT_NEAR(TopSeenFromAbove(), -1000, 0);
+    collider->SetMesh(filter->sharedMesh);
+    EXPECT_NEAR(TopSeenFromAbove(), 1.5f, 1e-4f);
+    piece->transform().SetLocalScale({1, 2, 1});
+    EXPECT_NEAR(TopSeenFromAbove(), 3, 1e-4f);
+    ExpectNear(collider->bounds().center, {0, 2, 0}, 1e-4f);
+}
+
+TEST_F(MeshColliderTest, ConvexHullOnceTheObjectHasABody) {
+    Box("Table", {0, -3, 0}, {10, 1, 10});
+    piece->Add<Rigidbody>();
+    StepSeconds(3);
+    EXPECT_NEAR(piece->transform().position().y, -2, 0.03f);
+    EXPECT_NEAR(TopSeenFromAbove(), -1.5f, 0.03f);
+}
+
+TEST_F(MeshColliderTest, FitsOtherShapesAndRegistersSceneNames) {
+    BoxCollider& box = Make("Box").Add<BoxCollider>();
+    box.FitToMesh(std::make_shared<Mesh>(MeshGenerators::Cube(vec3(2, 1, 4))));
+    ExpectNear(box.size, {2, 1, 4});
+    for (const char* name : {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "Rigidbody"})
+        EXPECT_NE(Registry::instance().Find(name), nullptr) << name;
+    EXPECT_NE(Registry::instance().Find("MeshCollider")->FindField("sharedMesh"), nullptr);
+    EXPECT_NE(Registry::instance().Find("BoxCollider")->FindField("isTrigger"), nullptr);
+}
+
+}  // namespace
+}  // namespace whittle::test

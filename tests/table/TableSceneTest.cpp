@@ -1,0 +1,80 @@
+#include <fstream>
+
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/TestWorld.h"
+
+namespace whittle::test {
+namespace {
+
+using json = nlohmann::json;
+
+json* FindObject(json& objects, const std::string& id) {
+    for (json& o : objects) {
+        if (o.value("id", "") == id) return &o;
+        if (o.contains("children"))
+            if (json* inner = FindObject(o["children"], id)) return inner;
+    }
+    return nullptr;
+}
+
+json& ComponentOf(json& level, const std::string& id, const std::string& type) {
+    json* o = FindObject(level["objects"], id);
+    if (!o) throw std::logic_error("no object " + id);
+    for (json& c : (*o)["components"])
+        if (c["type"] == type) return c;
+    throw std::logic_error("no " + type + " on " + id);
+}
+
+// The table of the real level: a scene that would break while the player drags is refused.
+class TableScene : public TestWorld {
+protected:
+    static json Level() {
+        std::ifstream in(Paths::assetDir() / "scenes/level1.json");
+        return json::parse(in);
+    }
+    std::string LoadError(const json& level) {
+        try {
+            world().Commit(SceneLoader(world()).StageJson(level, "level1.json"));
+        } catch (const SceneError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(TableScene, MissingTablePiecesAreNamedWithTheirPlace) {
+    struct Case {
+        std::function<void(json&)> spoil;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {[](json& level) {
+             auto& components = (*FindObject(level["objects"], "cheese"))["components"];
+             components.erase(components.size() - 1);  // its DragableController
+         },
+         "objects/8: every piece needs a DragableController"},
+        {[](json& level) { ComponentOf(level, "managers", "InventoryManager")["panels"].erase(9); },
+         "panels: needs at least 10 entries (a panel per slot), found 9"},
+        {[](json& level) { ComponentOf(level, "plate", "PlacesManager")["places"] = json::array(); },
+         "places: needs at least 1 entries (the table needs a place to fill), found 0"},
+        {[](json& level) {
+             auto& components = (*FindObject(level["objects"], "placeMarker2"))["components"];
+             components.erase(1);  // the marker's renderer
+         },
+         "needs a parent object with a MeshRenderer (the place's marker)"},
+    };
+    ASSERT_EQ(LoadError(Level()), "");
+    for (Object* root : world().roots()) Destroy(*root);
+    Step();
+    for (const Case& c : cases) {
+        json level = Level();
+        c.spoil(level);
+        std::string error = LoadError(level);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("level1.json: at /objects/", 0), 0u) << error;
+    }
+}
+
+}  // namespace
+}  // namespace whittle::test
