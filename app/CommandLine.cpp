@@ -38,7 +38,7 @@ void ParseSize(std::string_view text, int& width, int& height) {
 
 const char* CommandLine::Usage() {
     return "usage: whittle [--headless] [--data-dir DIR] [--seconds S | --frames N] [--dt SEC] [--input FILE]\n"
-           "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR]\n";
+           "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR] [--scene FILE]\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -58,6 +58,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         else if (flag == "--assets") c.assetDir = value();
         else if (flag == "--input") c.inputFile = value();
         else if (flag == "--screenshot") c.screenshot = value();
+        else if (flag == "--scene") c.scene = value();
         else if (flag == "--seconds") c.seconds = PositiveNumber(flag, value());
         else if (flag == "--frames") c.frames = PositiveWhole(flag, value());
         else if (flag == "--dt") c.dt = PositiveNumber(flag, value());

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string screenshot;
     bool showFps = false;
     unsigned seed = 1;
+    std::string scene;        // empty: the build's launch scene
     bool help = false;
 
     // Throws std::invalid_argument with one line that names the problem.

@@ -73,6 +73,15 @@ std::optional<int> Runner::Prepare(InputScript& script) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    return CheckSceneOption();
+}
+
+std::optional<int> Runner::CheckSceneOption() const {
+    if (options_.scene.empty()) return std::nullopt;
+    std::string problem;
+    auto file = Paths::AssetFile(options_.scene, problem);
+    if (!file) return Fail("--scene: " + problem);
+    if (!std::filesystem::is_regular_file(*file)) return Fail("--scene: there is no scene file assets/" + options_.scene);
     return std::nullopt;
 }
 
@@ -91,7 +100,8 @@ std::optional<int> Runner::PrepareData() {
 std::optional<int> Runner::StartWorld(World& world, InputScript& script) {
     world.SetInputFeed([&script] { script.Feed(Time::time()); });
     try {
-        SceneManager::LoadSceneNow(0);
+        if (options_.scene.empty()) SceneManager::LoadSceneNow(0);
+        else SceneManager::LoadSceneFileNow(options_.scene);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

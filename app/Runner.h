@@ -23,6 +23,8 @@ private:
     // The data folder, settings, seed, screen and clock: only once nothing else can fail first,
     // so a bad run writes nothing.
     std::optional<int> PrepareData();
+    // A scene given on the command line must be a file inside the asset folder.
+    std::optional<int> CheckSceneOption() const;
     // The world's systems and the launch scene; an exit code when the scene does not load.
     std::optional<int> StartWorld(World& world, InputScript& script);
     long FramesToRun() const;

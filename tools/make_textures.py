@@ -78,6 +78,14 @@ def dot(x, y):
     return (shade, shade, shade, 255)
 
 
+def rings(x, y):
+    """The inside of a cut piece: pale wood with growth rings round its middle."""
+    r = math.hypot(x - 63.5, y - 63.5) / 64
+    if r > 0.15 and math.fmod(r, 0.2) < 0.035:
+        return (190, 140, 80, 255)
+    return (250, 236, 190, 255)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "vibration_on.png"), 64, 64, lambda x, y: phone(x, y, False))
@@ -85,6 +93,7 @@ def main():
     write_png(os.path.join(OUT, "settings.png"), 64, 64, gear)
     write_png(os.path.join(OUT, "order_bubble.png"), 128, 128, bubble)
     write_png(os.path.join(OUT, "dot.png"), 64, 64, dot)
+    write_png(os.path.join(OUT, "rings.png"), 128, 128, rings)
 
 
 if __name__ == "__main__":

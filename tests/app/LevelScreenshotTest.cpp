@@ -19,12 +19,13 @@ struct Pixel {
 class LevelScreenshot : public ::testing::Test {
 protected:
     // Runs the game for `seconds` and loads the last frame; skips when there is no GL here.
-    void Shoot(double seconds, const std::string& input = "") {
+    void Shoot(double seconds, const std::string& input = "", const std::string& scene = "") {
         std::string png = (dir.path() / "shot.png").string();
         std::filesystem::create_directories(dir.path());
         std::string command = std::string(WHITTLE_BINARY) + " --headless --seconds " + std::to_string(seconds) +
                               " --data-dir " + (dir.path() / "data").string() + " --screenshot " + png +
-                              (input.empty() ? "" : " --input " + input) + " 2>" + (dir.path() / "err").string();
+                              (input.empty() ? "" : " --input " + input) + (scene.empty() ? "" : " --scene " + scene) +
+                              " 2>" + (dir.path() / "err").string();
         int status = std::system(command.c_str());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             GTEST_SKIP() << "no offscreen rendering here: " << ReadText(dir.path() / "err");
@@ -82,6 +83,22 @@ TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnTh
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
     EXPECT_TRUE(Near(At(150, 840), {102, 204, 102})) << "the table bar a quarter full: " << Describe(At(150, 840));
     EXPECT_FALSE(Near(At(300, 840), {102, 204, 102})) << "and no more: " << Describe(At(300, 840));
+}
+
+// The developer's bench: two taps paint the fruit, two swipes cut the lathe blank in three.
+TEST_F(LevelScreenshot, OnTheWorkshopBenchATapPaintsAndASwipeCuts) {
+    Shoot(1.5, std::string(WHITTLE_TEST_FIXTURES) + "/workshop_cuts.json", "scenes/workshop.json");
+    if (IsSkipped()) return;
+    Pixel spot = At(120, 510);
+    EXPECT_GT(spot.r, spot.g + 120) << "a red spot on the orange fruit: " << Describe(spot);
+    EXPECT_LT(At(170, 545).b + 60, At(170, 545).r) << "the fruit round the spot stays orange";
+    for (int x : {324, 399}) {
+        Pixel gap = At(x, 520);
+        EXPECT_TRUE(Near(gap, {41, 43, 51}, 25)) << "the background between two cut pieces at x " << x << ": "
+                                                 << Describe(gap);
+    }
+    Pixel piece = At(300, 520);
+    EXPECT_GT(piece.r, 200) << "the blank's first piece: " << Describe(piece);
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
              {"--headless --size 540", "--size needs WIDTHxHEIGHT"},
              {"--headless --input " + (dir.path() / "missing.json").string(), "missing.json: cannot open the input file"},
              {"--headless --input " + (dir.path() / "bad.json").string(), "bad.json: at /0/press: unknown key 'press'"},
+             {"--headless --scene ../../etc/passwd", "--scene: the asset path \"../../etc/passwd\" leaves assets/"},
+             {"--headless --scene /etc/passwd", "--scene: the asset path \"/etc/passwd\" must be relative to assets/"},
+             {"--headless --scene scenes/none.json", "--scene: there is no scene file assets/scenes/none.json"},
          }) {
         EXPECT_EQ(Run(c.args + " --data-dir " + data().string()), 2) << c.args;
         EXPECT_NE(err().find(c.message), std::string::npos) << c.args << "\n" << err();

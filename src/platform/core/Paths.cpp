@@ -1,5 +1,6 @@
 #include "platform/core/Paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace whittle {
@@ -24,6 +25,21 @@ std::filesystem::path Paths::DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/whittle";
     return std::filesystem::path(".whittle");
+}
+
+std::optional<std::filesystem::path> Paths::AssetFile(const std::filesystem::path& relative, std::string& problem) {
+    if (relative.empty() || relative.is_absolute()) {
+        problem = "the asset path \"" + relative.string() + "\" must be relative to assets/";
+        return std::nullopt;
+    }
+    std::filesystem::path root = std::filesystem::weakly_canonical(assetDir());
+    std::filesystem::path full = std::filesystem::weakly_canonical(root / relative);
+    auto [rootEnd, fullIt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
+    if (rootEnd != root.end()) {
+        problem = "the asset path \"" + relative.string() + "\" leaves assets/";
+        return std::nullopt;
+    }
+    return full;
 }
 
 }  // namespace whittle

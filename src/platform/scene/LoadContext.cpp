@@ -56,14 +56,10 @@ Component& LoadContext::ResolveComponent(const std::string& pointer, const std::
 
 std::filesystem::path LoadContext::ResolveAsset(const std::string& pointer, const nlohmann::json& value) const {
     if (!value.is_string()) Expected(pointer, "an asset path", value);
-    std::filesystem::path relative(value.get<std::string>());
-    if (relative.empty() || relative.is_absolute())
-        Fail(pointer, "the asset path \"" + relative.string() + "\" must be relative to assets/");
-    std::filesystem::path root = std::filesystem::weakly_canonical(Paths::assetDir());
-    std::filesystem::path full = std::filesystem::weakly_canonical(root / relative);
-    auto [rootEnd, fullIt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
-    if (rootEnd != root.end()) Fail(pointer, "the asset path \"" + relative.string() + "\" leaves assets/");
-    return full;
+    std::string problem;
+    auto file = Paths::AssetFile(value.get<std::string>(), problem);
+    if (!file) Fail(pointer, problem);
+    return *file;
 }
 
 }  // namespace whittle

@@ -33,6 +33,18 @@ void SceneManager::LoadSceneNow(int buildIndex) {
     world.Commit(roots);
 }
 
+void SceneManager::LoadSceneFileNow(const std::string& assetPath) {
+    std::string problem;
+    auto file = Paths::AssetFile(assetPath, problem);
+    if (!file) throw SceneError(assetPath, "", problem);
+    const BuildList& b = scenes().build;
+    World& world = World::current();
+    auto roots = SceneLoader(world, {b.tags, b.layers}).Stage(*file);
+    world.EndScene();
+    scenes().active = -1;
+    world.Commit(roots);
+}
+
 void SceneManager::LoadScene(int buildIndex) {
     World::current().RequestLoad([buildIndex] {
         try {

@@ -17,6 +17,8 @@ public:
     static void LoadScene(int buildIndex);
     // Loads now (start-up and tests); throws SceneError and leaves the world as it was.
     static void LoadSceneNow(int buildIndex);
+    // Opens a scene file that is not in the build (a developer's bench); it has no build index.
+    static void LoadSceneFileNow(const std::string& assetPath);
 
     static int sceneCountInBuildSettings();
     static int activeSceneBuildIndex();

@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/jobs/JobSystem.h"
+#include "platform/render/MeshGenerators.h"
+#include "turning/MeshDeformer.h"
+#include "turning/NeighbourTable.h"
+
+namespace {
+
+using whittle::Allocator;
+using whittle::JobSystem;
+using whittle::MeshDeformer;
+using whittle::NativeArray;
+using whittle::vec3;
+
+constexpr int kSegments = 32;
+constexpr float kLength = 10;
+
+// A lathe blank of about `vertices` vertices along x, radius 1, starting at x = 0.
+std::vector<vec3> LatheVertices(int vertices) {
+    const int rings = vertices / (kSegments + 1);
+    std::vector<vec3> v = whittle::MeshGenerators::LatheBlank(1, kLength, rings, kSegments).vertices;
+    for (vec3& p : v) p.x += kLength / 2;
+    return v;
+}
+
+float RingSpacing(int vertices) { return kLength / static_cast<float>(vertices / (kSegments + 1) - 1); }
+
+// Neighbourhoods of five rings, about 165 vertices.
+float AverageDistance(int vertices) { return 2.5f * RingSpacing(vertices); }
+
+MeshDeformer LatheWith(int brush, int vertices) {
+    MeshDeformer deformer;
+    deformer.type = brush;
+    deformer.brushPosition = vec3(4, 0.8f, 0);
+    deformer.brushDistance = 0.8f;
+    deformer.brushXDistance = 0.3f;
+    deformer.brushDepth = 0.5f;
+    deformer.lerpValue = 0.5f;
+    deformer.averageDistance = AverageDistance(vertices);
+    return deformer;
+}
+
+// One deformation pass of a brush; args: brush, vertices, threads (0: all).
+void BM_BrushPass(benchmark::State& state) {
+    const int brush = static_cast<int>(state.range(0));
+    const std::vector<vec3> mesh = LatheVertices(static_cast<int>(state.range(1)));
+    JobSystem::SetThreadCount(static_cast<int>(state.range(2)));
+    MeshDeformer deformer = LatheWith(brush, static_cast<int>(mesh.size()));
+    if (brush == 3) deformer.BuildNeighbourTable(mesh, whittle::mat4(1));
+    NativeArray<vec3> vertices(mesh, Allocator::Persistent);
+    for (auto _ : state) {
+        // The brush came in from the right and deeper, so the sweep has a strip to cut.
+        MeshDeformer::fill = true;
+        MeshDeformer::fillPosition = vec3(4.5f, 0.9f, 0);
+        deformer.DeformVertices(vertices, whittle::mat4(1), whittle::mat4(1), vec3(0));
+        benchmark::DoNotOptimize(vertices.data());
+    }
+    const double n = static_cast<double>(mesh.size());
+    state.counters["threads"] = JobSystem::ThreadCount();
+    state.counters["ns_per_vertex"] =
+        benchmark::Counter(n * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+    JobSystem::SetThreadCount(0);
+    MeshDeformer::ResetStatics();
+}
+
+void BrushArguments(benchmark::internal::Benchmark* b) {
+    for (int brush = 0; brush < 4; ++brush)
+        for (int vertices : {8 << 10, 32 << 10, 128 << 10})
+            for (int threads : {1, 4, 8, 0}) b->Args({brush, vertices, threads});
+}
+BENCHMARK(BM_BrushPass)->Apply(BrushArguments)->ArgNames({"brush", "vertices", "threads"})->UseRealTime();
+
+void TableCounters(benchmark::State& state, const whittle::NativeArray2D<int32_t>& table) {
+    state.counters["rows"] = table.Rows();
+    state.counters["stored"] = static_cast<double>(table.StoredCells());
+    state.counters["bytes"] = static_cast<double>(table.StorageBytes());
+}
+
+// The neighbour table at set-up, sorted and windowed.
+void BM_NeighbourTable(benchmark::State& state) {
+    const std::vector<vec3> mesh = LatheVertices(static_cast<int>(state.range(0)));
+    MeshDeformer deformer = LatheWith(3, static_cast<int>(mesh.size()));
+    for (auto _ : state) {
+        deformer.BuildNeighbourTable(mesh, whittle::mat4(1));
+        benchmark::DoNotOptimize(deformer.neighbourVertices);
+    }
+    TableCounters(state, deformer.neighbourVertices);
+}
+BENCHMARK(BM_NeighbourTable)->Arg(8 << 10)->Arg(32 << 10)->Arg(128 << 10)->Unit(benchmark::kMillisecond);
+
+// The same table by the plain scan of every pair, into fully padded rows.
+void BM_NeighbourTablePairwise(benchmark::State& state) {
+    const std::vector<vec3> mesh = LatheVertices(static_cast<int>(state.range(0)));
+    std::vector<float> x;
+    for (const vec3& p : mesh) x.push_back(p.x);
+    const float distance = AverageDistance(static_cast<int>(mesh.size()));
+    whittle::NativeArray2D<int32_t> table;
+    for (auto _ : state) {
+        table = whittle::NeighbourTable::BuildPairwise(x, distance, MeshDeformer::kNeighbourColumns);
+        benchmark::DoNotOptimize(table);
+    }
+    TableCounters(state, table);
+}
+BENCHMARK(BM_NeighbourTablePairwise)->Arg(8 << 10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/jobs/JobSystem.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/jobs/WorkerPool.h"
+
+namespace whittle {
+namespace {
+
+// Enough chunks per thread to even out indices of unequal cost, and no chunk so long that
+// a run of costly indices (the smoothing brush's band) holds up the end of the run.
+constexpr int kChunksPerThread = 8;
+constexpr int kLongestChunk = 512;
+
+std::mutex& PoolMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unique_ptr<WorkerPool>& Pool() {
+    static std::unique_ptr<WorkerPool> pool;
+    return pool;
+}
+
+int CoreCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+WorkerPool& PoolLocked() {
+    std::unique_ptr<WorkerPool>& pool = Pool();
+    if (!pool) pool = std::make_unique<WorkerPool>(CoreCount() - 1);
+    return *pool;
+}
+
+int ChunkSize(int count, int batch, int threads) {
+    const int target =
+        std::min(kLongestChunk, (count + threads * kChunksPerThread - 1) / (threads * kChunksPerThread));
+    const int batches = std::max(1, (target + batch - 1) / batch);
+    return batches * batch;
+}
+
+}  // namespace
+
+int JobSystem::ThreadCount() {
+    std::lock_guard lock(PoolMutex());
+    return PoolLocked().workerCount() + 1;
+}
+
+void JobSystem::SetThreadCount(int threads) {
+    std::lock_guard lock(PoolMutex());
+    const int workers = (threads <= 0 ? CoreCount() : threads) - 1;
+    std::unique_ptr<WorkerPool>& pool = Pool();
+    if (pool && pool->workerCount() == workers) return;
+    pool.reset();
+    pool = std::make_unique<WorkerPool>(workers);
+}
+
+void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run) {
+    if (count <= 0) return;
+    batch = std::max(1, batch);
+    if (WorkerPool::InsideTask()) {
+        run(job, 0, count);
+        return;
+    }
+    std::unique_lock lock(PoolMutex());
+    WorkerPool& pool = PoolLocked();
+    const int threads = pool.workerCount() + 1;
+    if (threads == 1 || count <= batch) {
+        lock.unlock();
+        run(job, 0, count);
+        return;
+    }
+    pool.Run({run, job, count, ChunkSize(count, batch, threads)});
+}
+
+}  // namespace whittle

@@ -1,0 +1,50 @@
+#pragma once
+#include <concepts>
+
+#include "platform/jobs/RangeTask.h"
+
+namespace whittle {
+
+// A record with `Execute(int index) const`, run once for every index. It may also offer
+// `ExecuteRange(int begin, int end) const` with the same effect as Execute over [begin, end);
+// the job system then hands it whole ranges, which lets a kernel keep its loop vectorised.
+template <class Job>
+concept IndexJob = requires(const Job& job, int i) { job.Execute(i); };
+
+template <class Job>
+concept RangeJob = IndexJob<Job> && requires(const Job& job, int i) { job.ExecuteRange(i, i); };
+
+// The parallel job system: persistent workers over all cores, with the scheduling thread
+// helping while it waits. Only that thread schedules; a ParallelFor from inside a job runs
+// inline on its thread.
+class JobSystem {
+public:
+    // Runs job.Execute(i) for every i in [0, count) and returns when all are done. The record is
+    // copied once and every index reads that copy. `batch` is the smallest range handed out;
+    // larger ones (multiples of it) may be handed out, with the same results.
+    template <IndexJob Job>
+    static void ParallelFor(int count, int batch, const Job& job) {
+        const Job shared = job;
+        RunRanges(count, batch, &shared, &RunRange<Job>);
+    }
+
+    // Threads that take part in a run, the scheduling thread included.
+    static int ThreadCount();
+    // 1 runs everything on the scheduling thread; 0 or less means one per core.
+    static void SetThreadCount(int threads);
+
+private:
+    template <class Job>
+    static void RunRange(const void* record, int begin, int end) {
+        const Job& job = *static_cast<const Job*>(record);
+        if constexpr (RangeJob<Job>) {
+            job.ExecuteRange(begin, end);
+        } else {
+            for (int i = begin; i < end; ++i) job.Execute(i);
+        }
+    }
+
+    static void RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run);
+};
+
+}  // namespace whittle

@@ -1,0 +1,147 @@
+#include "platform/jobs/WorkerPool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace whittle {
+namespace {
+
+constexpr auto kSpinTime = std::chrono::microseconds(200);
+constexpr uint64_t kOpen = 1;
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+thread_local bool insideTask = false;
+
+struct InsideTaskScope {
+    InsideTaskScope() { insideTask = true; }
+    ~InsideTaskScope() { insideTask = false; }
+};
+
+}  // namespace
+
+WorkerPool::WorkerPool(int workers) {
+    threads_.reserve(static_cast<size_t>(workers));
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { WorkerLoop(); });
+}
+
+WorkerPool::~WorkerPool() {
+    stopping_.store(true);
+    ticket_.fetch_add(2);
+    ticket_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+bool WorkerPool::InsideTask() { return insideTask; }
+
+void WorkerPool::Run(const RangeTask& task) {
+    InsideTaskScope inside;
+    run_.store(task.run, std::memory_order_relaxed);
+    job_.store(task.job, std::memory_order_relaxed);
+    count_.store(task.count, std::memory_order_relaxed);
+    chunkSize_.store(task.chunkSize, std::memory_order_relaxed);
+    nextChunk_.store(0, std::memory_order_relaxed);
+    chunksDone_.store(0, std::memory_order_relaxed);
+    const uint64_t closed = (ticket_.load(std::memory_order_relaxed) | kOpen) + 1;
+    ticket_.store(closed | kOpen);
+    ticket_.notify_all();
+
+    RunChunks(task);
+    WaitFor(chunksDone_, task.chunkCount());
+    ticket_.store(closed);
+    WaitFor(joinedWorkers_, 0);
+
+    std::exception_ptr error;
+    {
+        std::lock_guard lock(errorMutex_);
+        error = std::exchange(error_, nullptr);
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+void WorkerPool::WorkerLoop() {
+    insideTask = true;
+    uint64_t seen = 0;
+    while (true) {
+        seen = WaitForTicket(seen);
+        if (stopping_.load()) return;
+        RangeTask task;
+        if (!Join(seen, task)) continue;
+        RunChunks(task);
+        Leave();
+    }
+}
+
+bool WorkerPool::Join(uint64_t ticket, RangeTask& task) {
+    if (!(ticket & kOpen)) return false;
+    joinedWorkers_.fetch_add(1);
+    if (ticket_.load() != ticket) {
+        Leave();
+        return false;
+    }
+    task = {run_.load(std::memory_order_relaxed), job_.load(std::memory_order_relaxed),
+            count_.load(std::memory_order_relaxed), chunkSize_.load(std::memory_order_relaxed)};
+    return true;
+}
+
+void WorkerPool::Leave() {
+    if (joinedWorkers_.fetch_sub(1, std::memory_order_acq_rel) == 1) joinedWorkers_.notify_all();
+}
+
+uint64_t WorkerPool::WaitForTicket(uint64_t seen) const {
+    const auto spinUntil = std::chrono::steady_clock::now() + kSpinTime;
+    for (int i = 0;; ++i) {
+        const uint64_t now = ticket_.load(std::memory_order_acquire);
+        if (now != seen) return now;
+        if ((i & 63) == 63 && std::chrono::steady_clock::now() > spinUntil) break;
+        CpuRelax();
+    }
+    ticket_.wait(seen, std::memory_order_acquire);
+    return ticket_.load(std::memory_order_acquire);
+}
+
+void WorkerPool::RunChunks(const RangeTask& task) {
+    const int chunkCount = task.chunkCount();
+    int done = 0;  // told once at the end: one shared write per thread, not per chunk
+    while (true) {
+        const int chunk = nextChunk_.fetch_add(1, std::memory_order_relaxed);
+        if (chunk >= chunkCount) break;
+        const int begin = chunk * task.chunkSize;
+        const int end = std::min(task.count, begin + task.chunkSize);
+        try {
+            task.run(task.job, begin, end);
+        } catch (...) {
+            std::lock_guard lock(errorMutex_);
+            if (!error_) error_ = std::current_exception();
+        }
+        ++done;
+    }
+    if (done > 0 && chunksDone_.fetch_add(done, std::memory_order_acq_rel) + done == chunkCount)
+        chunksDone_.notify_all();
+}
+
+void WorkerPool::WaitFor(const std::atomic<int>& counter, int value) {
+    const auto spinUntil = std::chrono::steady_clock::now() + kSpinTime;
+    for (int i = 0;; ++i) {
+        const int now = counter.load(std::memory_order_acquire);
+        if (now == value) return;
+        if ((i & 63) == 63 && std::chrono::steady_clock::now() > spinUntil) {
+            counter.wait(now, std::memory_order_acquire);
+            continue;
+        }
+        CpuRelax();
+    }
+}
+
+}  // namespace whittle

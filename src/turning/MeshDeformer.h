@@ -1,0 +1,146 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/jobs/NativeArray.h"
+#include "platform/jobs/NativeArray2D.h"
+#include "platform/jobs/OneWayFlag.h"
+#include "platform/render/MeshFilter.h"
+
+namespace whittle {
+
+// The lathe: spins the piece and cuts it with the selected brush. Its per-vertex brush kernels
+// are job records run over every vertex in parallel; the neighbour table feeds the smoothing
+// brush. All geometry is measured about the turning axis: the line through `center`'s world
+// position parallel to world x.
+class MeshDeformer : public Component {
+public:
+    // Flat brush: down to the brush radius across the brush width, with a sweep along the
+    // trailing or leading corner of the brush.
+    struct BrushZero {
+        mat4 localToWorld{1};
+        mat4 worldToLocal{1};
+        float lerpValue = 0;
+        NativeArray<vec3> vertice;
+        vec3 centerPosition{0};
+        vec3 brushPosition{0};
+        float brushXDistance = 0;
+        float brushDistance = 0;
+        float depth = 0;  // carried, not used by this brush
+        bool fill = false;
+        vec3 fillPosition{0};
+        vec3 verticeTemp{0};  // carried for the record's shape; each run keeps its own working position
+
+        void Execute(int index) const;
+        void ExecuteRange(int begin, int end) const;
+    };
+
+    // Pointed brush: a V whose tip lies depth x brushXDistance below the brush radius, with a
+    // sweep along the path of the tip.
+    struct BrushOne {
+        mat4 localToWorld{1};
+        mat4 worldToLocal{1};
+        float lerpValue = 0;
+        NativeArray<vec3> vertice;
+        vec3 centerPosition{0};
+        vec3 brushPosition{0};
+        float brushXDistance = 0;
+        float brushDistance = 0;
+        float depth = 0;
+        bool fill = false;
+        vec3 fillPosition{0};
+        vec3 verticeTemp{0};  // carried for the record's shape; each run keeps its own working position
+
+        void Execute(int index) const;
+        void ExecuteRange(int begin, int end) const;
+    };
+
+    // Rounded brush: a sine-shaped groove; no sweep. Every vertex goes through world space and back.
+    struct BrushTwo {
+        mat4 localToWorld{1};
+        mat4 worldToLocal{1};
+        float lerpValue = 0;
+        NativeArray<vec3> vertice;
+        vec3 centerPosition{0};
+        vec3 brushPosition{0};
+        float brushXDistance = 0;
+        float brushDistance = 0;
+        float depth = 0;
+        bool fill = false;       // carried, not used by this brush
+        vec3 fillPosition{0};    // carried, not used by this brush
+
+        void Execute(int index) const;
+        void ExecuteRange(int begin, int end) const;
+    };
+
+    // Smoothing brush: toward the mean radius, before the pass, of the vertex's neighbours.
+    // Every vertex goes through world space and back.
+    struct BrushThree {
+        mat4 localToWorld{1};
+        mat4 worldToLocal{1};
+        float lerpValue = 0;
+        NativeArray<vec3> vertice;
+        NativeArray<vec3> arr;  // world positions before the pass
+        NativeArray2D<int32_t> neighbourVertices;
+        vec3 centerPosition{0};
+        vec3 brushPosition{0};
+        float brushXDistance = 0;
+        float brushDistance = 0;
+        float depth = 0;  // carried, not used by this brush
+
+        void Execute(int index) const;
+    };
+
+    static constexpr int kNeighbourColumns = 2000;
+
+    vec3 rotateSpeed{0};
+    Ref<Object> center;
+    Ref<Object> brush;
+    vec3 brushPosition{0};
+    float brushDistance = 0;
+    float brushXDistance = 0;
+    float brushWidth = 0;
+    float lerpValue = 0;
+    Ref<MeshFilter> meshFilter;
+    float brushDepth = 0;
+    Ref<Object> paintDirection;
+    vec3 lastPaint{0};
+    bool lastPainted = false;
+    int type = 0;
+
+    // Raised by a kernel whenever it moves a vertex; read and cleared by the frame update.
+    static OneWayFlag paint;
+    // The fill sweep is on: set after every pass of brush 0, 1 or 2, never cleared.
+    static bool fill;
+    // Brush position of the last pass of brush 0, 1 or 2; far away at every set-up so the
+    // first sweep of a piece cuts practically nothing.
+    static vec3 fillPosition;
+    static vec3 FarFillPosition() { return {0, 1000, -10000}; }
+
+    double particleTime = 0;
+    float averageDistance = 0;
+    NativeArray2D<int32_t> neighbourVertices;
+
+    // Statics as when the class is loaded.
+    static void ResetStatics();
+
+    // Builds `neighbourVertices` from the piece's local vertices and its local-to-world matrix
+    // at set-up; logs a warning for vertices whose neighbourhood does not fit a row.
+    void BuildNeighbourTable(std::span<const vec3> vertices, const mat4& localToWorld);
+
+    // Step 4 of a deformation pass: runs the kernel of brush `type` over `vertice` (local
+    // space) with this deformer's brush values and moves the fill sweep on after brushes 0-2.
+    // `brushPosition` and `brushDistance` must already be refreshed for this pass.
+    void DeformVertices(NativeArray<vec3> vertice, const mat4& localToWorld, const mat4& worldToLocal,
+                        const vec3& centerPosition);
+
+    void OnDestroy() override;
+
+private:
+    bool once = true;
+};
+
+}  // namespace whittle

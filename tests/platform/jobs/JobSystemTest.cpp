@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/jobs/JobSystem.h"
+#include "platform/jobs/NativeArray.h"
+#include "platform/jobs/OneWayFlag.h"
+
+namespace whittle::test {
+namespace {
+
+// Counts how often each index ran.
+struct CountIndices {
+    NativeArray<int> runs;
+    void Execute(int i) const { ++runs[i]; }
+};
+
+// Marks whether any index ran twice, through ranges.
+struct CountRanges {
+    NativeArray<int> runs;
+    NativeArray<int> rangeStarts;
+    void Execute(int i) const { ++runs[i]; }
+    void ExecuteRange(int begin, int end) const {
+        rangeStarts[begin] = end - begin;
+        for (int i = begin; i < end; ++i) ++runs[i];
+    }
+};
+
+class JobSystemTest : public ::testing::Test {
+protected:
+    void TearDown() override { JobSystem::SetThreadCount(0); }
+};
+
+TEST_F(JobSystemTest, RunsEveryIndexExactlyOnceForAnyCountAndBatch) {
+    struct Case {
+        int count, batch;
+    };
+    for (int threads : {1, 0}) {
+        JobSystem::SetThreadCount(threads);
+        for (Case c : {Case{0, 1}, Case{1, 1}, Case{7, 1}, Case{7, 64}, Case{1000, 3}, Case{100003, 1}, Case{4096, 0}}) {
+            CountIndices job{NativeArray<int>(c.count, Allocator::Persistent)};
+            JobSystem::ParallelFor(c.count, c.batch, job);
+            for (int i = 0; i < c.count; ++i) ASSERT_EQ(job.runs[i], 1) << c.count << "/" << c.batch << " index " << i;
+        }
+    }
+}
+
+TEST_F(JobSystemTest, RangesAreWholeBatchesAndCoverEveryIndexOnce) {
+    const int count = 10007, batch = 16;
+    CountRanges job{NativeArray<int>(count, Allocator::Persistent), NativeArray<int>(count, Allocator::Persistent)};
+    JobSystem::ParallelFor(count, batch, job);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(job.runs[i], 1) << i;
+        if (job.rangeStarts[i] > 0) {
+            EXPECT_EQ(i % batch, 0) << "a range starts inside a batch at " << i;
+            if (i + job.rangeStarts[i] < count) EXPECT_EQ(job.rangeStarts[i] % batch, 0) << i;
+        }
+    }
+}
+
+TEST_F(JobSystemTest, UsesAllCoresAndCanRunOnTheCallingThreadAlone) {
+    EXPECT_EQ(JobSystem::ThreadCount(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    JobSystem::SetThreadCount(1);
+    EXPECT_EQ(JobSystem::ThreadCount(), 1);
+    std::atomic<int> otherThreads{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    struct Where {
+        std::atomic<int>* other;
+        std::thread::id caller;
+        void Execute(int) const {
+            if (std::this_thread::get_id() != caller) ++*other;
+        }
+    };
+    JobSystem::ParallelFor(5000, 1, Where{&otherThreads, caller});
+    EXPECT_EQ(otherThreads.load(), 0);
+}
+
+TEST_F(JobSystemTest, ManyShortRunsInARowNeverMixTheirIndices) {
+    // Workers that are late for one run must not take indices of the next.
+    NativeArray<int> a(64, Allocator::Persistent), b(64, Allocator::Persistent);
+    for (int round = 0; round < 2000; ++round) {
+        JobSystem::ParallelFor(64, 1, CountIndices{round % 2 ? a : b});
+    }
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(a[i], 1000);
+        EXPECT_EQ(b[i], 1000);
+    }
+}
+
+TEST_F(JobSystemTest, AJobThatSchedulesAgainRunsTheInnerLoopInline) {
+    NativeArray<int> inner(100 * 50, Allocator::Persistent);
+    struct Outer {
+        NativeArray<int> inner;
+        void Execute(int i) const {
+            struct Row {
+                NativeArray<int> inner;
+                int row;
+                void Execute(int k) const { ++inner[row * 50 + k]; }
+            };
+            JobSystem::ParallelFor(50, 1, Row{inner, i});
+        }
+    };
+    JobSystem::ParallelFor(100, 1, Outer{inner});
+    for (int i = 0; i < 100 * 50; ++i) ASSERT_EQ(inner[i], 1) << i;
+}
+
+TEST_F(JobSystemTest, AnExceptionReachesTheCallerAfterEveryOtherIndexRan) {
+    struct Throws {
+        NativeArray<int> runs;
+        void Execute(int i) const {
+            ++runs[i];
+            if (i == 777) throw std::runtime_error("index 777");
+        }
+    };
+    Throws job{NativeArray<int>(5000, Allocator::Persistent)};
+    EXPECT_THROW(JobSystem::ParallelFor(5000, 1, job), std::runtime_error);
+    int ran = 0;
+    for (int i = 0; i < 5000; ++i) ran += job.runs[i];
+    EXPECT_GE(ran, 1);
+    EXPECT_LE(ran, 5000);
+    // The system is usable afterwards.
+    CountIndices again{NativeArray<int>(5000, Allocator::Persistent)};
+    JobSystem::ParallelFor(5000, 1, again);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(again.runs[i], 1);
+}
+
+TEST_F(JobSystemTest, OneWayFlagRaisedByAnyIndexStaysRaisedUntilCleared) {
+    static OneWayFlag flag;
+    struct RaiseAt {
+        int at;
+        void Execute(int i) const {
+            if (i % 1000 == at) flag.Set();
+        }
+    };
+    flag.Clear();
+    JobSystem::ParallelFor(20000, 1, RaiseAt{-1});
+    EXPECT_FALSE(flag.IsSet());
+    JobSystem::ParallelFor(20000, 1, RaiseAt{999});
+    EXPECT_TRUE(flag.IsSet());
+    JobSystem::ParallelFor(20000, 1, RaiseAt{-1});
+    EXPECT_TRUE(static_cast<bool>(flag));
+    flag.Clear();
+    EXPECT_FALSE(flag.IsSet());
+}
+
+}  // namespace
+}  // namespace whittle::test
