@@ -11,9 +11,15 @@ namespace whittle {
 namespace {
 
 // Enough chunks per thread to even out indices of unequal cost, and no chunk so long that
-// a run of costly indices (the smoothing brush's band) holds up the end of the run.
-constexpr int kChunksPerThread = 8;
-constexpr int kLongestChunk = 512;
+// a run of costly indices (the smoothing brush's band) holds up the end of the run. A range
+// kernel's indices cost a nanosecond or two each, so it gets fewer, longer chunks: every chunk
+// is one claim on a counter all threads share, and those claims are what a short pass spends.
+struct Chunking {
+    int perThread;
+    int longest;
+};
+constexpr Chunking kIndexJobs{8, 512};
+constexpr Chunking kRangeKernels{6, 2048};
 
 std::mutex& PoolMutex() {
     static std::mutex mutex;
@@ -33,9 +39,9 @@ WorkerPool& PoolLocked() {
     return *pool;
 }
 
-int ChunkSize(int count, int batch, int threads) {
-    const int target =
-        std::min(kLongestChunk, (count + threads * kChunksPerThread - 1) / (threads * kChunksPerThread));
+int ChunkSize(int count, int batch, int threads, Chunking chunking) {
+    const int chunks = threads * chunking.perThread;
+    const int target = std::min(chunking.longest, (count + chunks - 1) / chunks);
     const int batches = std::max(1, (target + batch - 1) / batch);
     return batches * batch;
 }
@@ -56,7 +62,7 @@ void JobSystem::SetThreadCount(int threads) {
     pool = std::make_unique<WorkerPool>(workers);
 }
 
-void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run) {
+void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel) {
     if (count <= 0) return;
     batch = std::max(1, batch);
     if (WorkerPool::InsideTask()) {
@@ -71,7 +77,7 @@ void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::Rang
         run(job, 0, count);
         return;
     }
-    pool.Run({run, job, count, ChunkSize(count, batch, threads)});
+    pool.Run({run, job, count, ChunkSize(count, batch, threads, rangeKernel ? kRangeKernels : kIndexJobs)});
 }
 
 }  // namespace whittle

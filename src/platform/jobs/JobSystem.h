@@ -25,7 +25,7 @@ public:
     template <IndexJob Job>
     static void ParallelFor(int count, int batch, const Job& job) {
         const Job shared = job;
-        RunRanges(count, batch, &shared, &RunRange<Job>);
+        RunRanges(count, batch, &shared, &RunRange<Job>, RangeJob<Job>);
     }
 
     // Threads that take part in a run, the scheduling thread included.
@@ -44,7 +44,8 @@ private:
         }
     }
 
-    static void RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run);
+    // `rangeKernel`: the record runs whole ranges in one loop, so its indices are cheap and even.
+    static void RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel);
 };
 
 }  // namespace whittle
