@@ -48,7 +48,8 @@ bool DragableController::PreviewOnPlaceUnderPointer(const Ray& ray) {
     }
     DropPlaceManager* place = hit.object()->Get<DropPlaceManager>();
     if (prevPlace.alive() && prevPlace.get() != place) prevPlace->Deactivated();
-    if (place->dropped || place->id != id) return false;
+    // Something on the places' layer that is not a place: no preview, as over a place of another kind.
+    if (!place || place->dropped || place->id != id) return false;
     place->Preview(object(), offsetRotation);
     prevPlace = place;
     return true;

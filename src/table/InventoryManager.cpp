@@ -88,16 +88,22 @@ void InventoryManager::TurnAndScaleIntoSlot(int i, float duration) {
 }
 
 Sequence InventoryManager::Move(int i, float duration) {
-    Transform& piece = objects[i]->transform();
-    Transform& anchor = objectsPosition[i]->transform();
-    vec3 start = piece.position();
+    Ref<Object> piece = objects[i], anchor = objectsPosition[i];
+    vec3 start = piece->transform().position();
     // Elapsed time is summed frame by frame; the tolerance keeps float sums from adding a frame.
     for (float t = 0; t < duration - float(Time::kTolerance); t += Time::deltaTime()) {
-        piece.SetPosition(glm::mix(start, anchor.position(), t / duration));
+        piece->transform().SetPosition(glm::mix(start, anchor->transform().position(), t / duration));
         co_await EndOfFrame();
+        if (!StillResting(piece, anchor)) co_return;
     }
-    piece.SetPosition(anchor.position());
+    piece->transform().SetPosition(anchor->transform().position());
     VibrationManager::singleton->Vibrate();
+}
+
+// A piece picked up again on its way back, and placed with its slot gone, is no longer the
+// slot's to carry.
+bool InventoryManager::StillResting(const Ref<Object>& piece, const Ref<Object>& anchor) {
+    return piece.alive() && anchor.alive() && piece->transform().parent() == &anchor->transform();
 }
 
 void InventoryManager::RemoveObj(int i) {

@@ -56,6 +56,7 @@ private:
     void DropGonePanels();
     vec2 PanelTarget(int k) const;
     void TurnAndScaleIntoSlot(int i, float duration);
+    static bool StillResting(const Ref<Object>& piece, const Ref<Object>& anchor);
 };
 
 }  // namespace whittle

@@ -25,6 +25,7 @@ void PlacesManager::Update() {
 // The first free place that fits blinks and the table turns to it; places before it rest.
 void PlacesManager::ActivePlaces(const DragableController& dragable) {
     for (const Ref<DropPlaceManager>& place : places) {
+        if (!place.alive()) continue;
         if (place->id == dragable.id && !place->dropped) {
             place->Activated();
             Tween::Rotate(transform(), place->pigPosition, 1);

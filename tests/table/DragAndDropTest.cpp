@@ -149,6 +149,17 @@ TEST_F(DragAndDrop, ReleasingElsewhereOrOnAnUntaggedPlaceSendsThePieceBack) {
     }
 }
 
+TEST_F(DragAndDrop, APieceCaughtOnItsWayBackAndPlacedStaysOnItsPlace) {
+    Press(7);
+    DragTo(AimAt({1, 0.8f, 9.9f}));
+    Release(AimAt({1, 0.8f, 9.9f}));
+    Step(3);  // flying back to its slot
+    PutOnPlace(7, 1);
+    StepSeconds(0.5);
+    ExpectNear(pieces[7]->transform().position(), Place(1).transform().position(), 1e-5f);
+    EXPECT_EQ(pieces[7]->transform().parent(), &Place(1).transform());
+}
+
 TEST_F(DragAndDrop, TheBarFillsPlaceByPlaceAndTheLastEndsThePartOnce) {
     Image* bar = places->bar.get();
     PutOnPlace(0, 0);

@@ -2,13 +2,14 @@
 // with the piece's transform at identity, and writes the cut mesh.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LathePassOptions.h"
-#include "ObjWriter.h"
 #include "platform/jobs/NativeArray.h"
 #include "platform/render/ObjLoader.h"
+#include "platform/render/ObjWriter.h"
 #include "turning/MeshDeformer.h"
 
 namespace {
@@ -53,7 +54,8 @@ int Run(const LathePassOptions& o) {
         vertices.Dispose();
     }
     mesh.RecalculateNormals();
-    ObjWriter::Write(mesh, o.out);
+    std::string problem;
+    if (!ObjWriter::Save(mesh, o.out, problem)) throw std::runtime_error(problem);
     std::printf("moved=%d paint=%d\n", moved, MeshDeformer::paint.IsSet() ? 1 : 0);
     return 0;
 }

@@ -10,7 +10,7 @@
 
 #include "platform/render/ObjLoader.h"
 #include "platform/slice/MeshSlicer.h"
-#include "platform/slice/ObjWriter.h"
+#include "platform/render/ObjWriter.h"
 
 namespace {
 using whittle::vec3;

@@ -67,8 +67,8 @@ void ElasticDeformer::Update() {
 bool ElasticDeformer::Advance(float dt) {
     if (dt <= 0) return false;
     bool moved = false;
-    std::vector<vec3> shifts;
-    for (int b = 0; b < static_cast<int>(benders.size()); ++b) shifts.push_back(HandleShift(b));
+    shifts_.clear();
+    for (int b = 0; b < static_cast<int>(benders.size()); ++b) shifts_.push_back(HandleShift(b));
     const float k = std::max(stiffness, 0.0f), c = std::max(damping, 0.0f);
     // Steps no longer than the spring's own time scale keep any stiffness stable.
     const float shortest = std::min(kMaxStep, 1 / (std::sqrt(k) + c + 1e-6f));
@@ -76,7 +76,7 @@ bool ElasticDeformer::Advance(float dt) {
     const float h = dt / steps;
     for (size_t i = 0; i < influenced_.size(); ++i) {
         vec3 target(0);
-        for (const auto& [b, w] : influenced_[i].weights) target += shifts[b] * w;
+        for (const auto& [b, w] : influenced_[i].weights) target += shifts_[b] * w;
         vec3& x = offset_[i];
         vec3& v = velocity_[i];
         // Semi-implicit Euler: velocity first, then position.

@@ -41,6 +41,7 @@ private:
     std::vector<vec3> handleRest_;    // each bender's first place, local
     std::vector<Influence> influenced_;
     std::vector<vec3> offset_, velocity_;  // per influenced vertex
+    std::vector<vec3> shifts_;             // per bender, this frame (kept to spare an allocation)
     bool bound_ = false;
 };
 

@@ -193,7 +193,7 @@ struct PhysicsWorld::State {
         const vec3 position = c.center == vec3(0) ? t.position() : t.TransformPoint(c.center);
         const quat rotation = t.rotation();
         const bool moved = position != e.position || rotation != e.rotation;
-        if (moved || !e.built) {
+        if (moved) {
             e.position = position;
             e.rotation = rotation;
             e.pose = btTransform(ToBt(rotation), ToBt(position));

@@ -24,10 +24,14 @@ void SceneManager::LoadSceneNow(int buildIndex) {
     const BuildList& b = scenes().build;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(b.scenes.size()))
         throw SceneError("assets/build.json", "/scenes", "there is no scene of build index " + std::to_string(buildIndex));
+    LoadFile(Paths::assetDir() / b.scenes[buildIndex], buildIndex);
+}
+
+// Staged first: a bad file must not end the running scene.
+void SceneManager::LoadFile(const std::filesystem::path& file, int buildIndex) {
+    const BuildList& b = scenes().build;
     World& world = World::current();
-    SceneLoader loader(world, {b.tags, b.layers});
-    // Staged first: a bad file must not end the running scene.
-    auto roots = loader.Stage(Paths::assetDir() / b.scenes[buildIndex]);
+    auto roots = SceneLoader(world, {b.tags, b.layers}).Stage(file);
     world.EndScene();
     scenes().active = buildIndex;
     world.Commit(roots);
@@ -37,12 +41,7 @@ void SceneManager::LoadSceneFileNow(const std::string& assetPath) {
     std::string problem;
     auto file = Paths::AssetFile(assetPath, problem);
     if (!file) throw SceneError(assetPath, "", problem);
-    const BuildList& b = scenes().build;
-    World& world = World::current();
-    auto roots = SceneLoader(world, {b.tags, b.layers}).Stage(*file);
-    world.EndScene();
-    scenes().active = -1;
-    world.Commit(roots);
+    LoadFile(*file, -1);
 }
 
 void SceneManager::LoadScene(int buildIndex) {

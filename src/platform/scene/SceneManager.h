@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "platform/scene/BuildList.h"
@@ -23,6 +24,9 @@ public:
     static int sceneCountInBuildSettings();
     static int activeSceneBuildIndex();
     static void Reset();
+
+private:
+    static void LoadFile(const std::filesystem::path& file, int buildIndex);
 };
 
 }  // namespace whittle

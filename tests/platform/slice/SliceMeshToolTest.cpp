@@ -8,7 +8,7 @@
 #include "SliceTestMeshes.h"
 #include "platform/render/MeshGenerators.h"
 #include "platform/render/ObjLoader.h"
-#include "platform/slice/ObjWriter.h"
+#include "platform/render/ObjWriter.h"
 #include "support/TempDataDir.h"
 
 namespace whittle::test {

@@ -1,4 +1,4 @@
-#include "platform/slice/ObjWriter.h"
+#include "platform/render/ObjWriter.h"
 
 #include <cstdio>
 #include <fstream>
