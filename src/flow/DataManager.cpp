@@ -29,11 +29,18 @@ void DataManager::Start() {
     StartSequence(NextLevelStream(aloneScene_.empty()));
 }
 
-void DataManager::NextLevel() { StartSequence(NextLevelStream(true)); }
+void DataManager::NextLevel() {
+    if (levelEnding_) {
+        Log::Debug("DataManager: the level is already ending; the second request is ignored");
+        return;
+    }
+    StartSequence(NextLevelStream(true));
+}
 
 void DataManager::PlayAlone(std::string sceneFile) { aloneScene_ = std::move(sceneFile); }
 
 Sequence DataManager::NextLevelStream(bool loadLevelScene) {
+    levelEnding_ = true;
     int n = Settings::GetInt("Level");
     if (n != 0) {
         PublisherAnalytics::LevelComplete(n, 6, std::nullopt, "", "", "6", "", "", "");
@@ -48,6 +55,8 @@ Sequence DataManager::NextLevelStream(bool loadLevelScene) {
     levelStartTime = Time::time();
     co_await Wait(0.1);
     if (loadLevelScene) LoadLevelScene();
+    co_await NextFrame();  // the load happens at the end of this frame
+    levelEnding_ = false;
 }
 
 void DataManager::LoadLevelScene() {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -126,6 +127,29 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     ASSERT_EQ(Run("--headless --seconds 31 --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+}
+
+// The next-day button tapped twice within 50 ms counts one level.
+TEST_F(WhittleBinary, ADoubleTapOnTheNextDayButtonCountsOneLevel) {
+    std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    auto script = nlohmann::json::parse(in);
+    nlohmann::json tap = script[script.size() - 2];
+    double t = tap["t"].get<double>();
+    auto point = tap["down"];
+    script.erase(script.size() - 1);
+    script.push_back({{"t", t + 0.017}, {"up", point}});
+    script.push_back({{"t", t + 0.034}, {"down", point}});
+    script.push_back({{"t", t + 0.05}, {"up", point}});
+    WriteText(dir.path() / "double_tap.json", script.dump());
+    ASSERT_EQ(Run("--headless --seconds 31 --input " + (dir.path() / "double_tap.json").string() + " --data-dir " +
+                  data().string()),
+              0)
+        << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+    EXPECT_NE(err().find("[debug] Manager: the level part is already ending; the second request is ignored"),
+              std::string::npos)
+        << err();
 }
 
 // A level designer opens the level alone: the launch scene's services come with it.
