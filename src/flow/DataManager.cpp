@@ -1,5 +1,7 @@
 #include "flow/DataManager.h"
 
+#include <limits>
+
 #include "flow/AdvertisingStart.h"
 #include "flow/ProgressTexts.h"
 #include "platform/core/Log.h"
@@ -16,6 +18,11 @@
 namespace whittle {
 
 Ref<DataManager> DataManager::singleton;
+
+namespace {
+// The level count stops at the largest stored integer rather than wrap.
+int SaturatedNext(int n) { return n == std::numeric_limits<int>::max() ? n : n + 1; }
+}  // namespace
 
 void DataManager::Awake() {
     if (ClaimSingleton(singleton, *this)) KeepAcrossLoads(object());
@@ -49,9 +56,10 @@ Sequence DataManager::NextLevelStream(bool loadLevelScene) {
         ProgressionAnalytics::Event(ProgressionStatus::Complete, ProgressTexts::LevelText(n),
                                     ProgressTexts::Score(Time::time(), levelStartTime));
     }
-    Settings::SetInt("Level", n + 1);
-    ProgressionAnalytics::Event(ProgressionStatus::Start, ProgressTexts::LevelText(n + 1));
-    PublisherAnalytics::LevelStart(n + 1, 0, std::nullopt, "", "", "", "", "");
+    const int next = SaturatedNext(n);
+    Settings::SetInt("Level", next);
+    ProgressionAnalytics::Event(ProgressionStatus::Start, ProgressTexts::LevelText(next));
+    PublisherAnalytics::LevelStart(next, 0, std::nullopt, "", "", "", "", "");
     levelStartTime = Time::time();
     co_await Wait(0.1);
     if (loadLevelScene) LoadLevelScene();

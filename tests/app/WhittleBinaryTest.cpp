@@ -89,12 +89,23 @@ TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
               std::string::npos);
 }
 
+// A number too large for a double used to abort every launch, the file left in place.
 TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
-    WriteText(data() / "settings.json", "{\"Level\": \"two\"}");
+    for (const char* text : {"{\"Level\": 1e400}", "{\"Level\": 3"}) {
+        WriteText(data() / "settings.json", text);
+        ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
+        EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
+        EXPECT_NE(err().find("corrupt"), std::string::npos);
+    }
+    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": 1e400}");
+    EXPECT_EQ(Lines("settings.json.corrupt.2"), "{\"Level\": 3");
+}
+
+TEST_F(WhittleBinary, OneBadValueInTheSettingsKeepsTheProgress) {
+    WriteText(data() / "settings.json", R"({"Level": 7, "Other": "x"})");
     ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
-    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": \"two\"}");
-    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
-    EXPECT_NE(err().find("corrupt"), std::string::npos);
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 8\n}\n");
+    EXPECT_NE(err().find("\"Other\""), std::string::npos) << err();
 }
 
 }  // namespace

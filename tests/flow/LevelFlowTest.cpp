@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "flow/DataManager.h"
 #include "flow/Manager.h"
@@ -54,6 +55,14 @@ TEST_F(LevelFlow, SecondLaunchReportsTheLevelOfTheLastRunAsComplete) {
     EXPECT_EQ(Settings::GetInt("Level"), 2);
     EXPECT_EQ(ProgressionRoad(), (Road{"Complete Level 1 Part 6 = 0", "Complete Level 1 = 0", "Start Level 2"}));
     EXPECT_EQ(PublisherRoad(), (Road{"game_start", "level_complete 1/6 type 6", "level_start 2/0"}));
+}
+
+TEST_F(LevelFlow, TheLevelCountStopsAtTheLargestStoredIntegerAndNeverWraps) {
+    Settings::SetInt("Level", std::numeric_limits<int>::max());
+    Launch();
+    EXPECT_EQ(Settings::GetInt("Level"), std::numeric_limits<int>::max());
+    EXPECT_EQ(ProgressionRoad().back(), "Start Level 2147483647");
+    EXPECT_EQ(PublisherRoad().back(), "level_start 2147483647/0");
 }
 
 TEST_F(LevelFlow, ATransitionReportsItsScoreInTenthsOfSeconds) {
