@@ -37,6 +37,9 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
     fs::create_directories(dir.path());
     WriteText(dir.path() / "bad.json", R"([{"t": 1, "press": [1, 2]}])");
     WriteText(dir.path() / "file", "not a folder");
+    WriteText(dir.path() / "huge.json", "[{\"t\": 1, \"up\": [1, 2]},\n {\"t\": 1e400, \"down\": [1, 2]}]");
+    WriteText(dir.path() / "far.json", R"([{"t": 1, "down": [1e300, 2]}])");
+    WriteText(dir.path() / "syntax.json", R"([{"t": 1,, "down": [1, 2]}])");
     struct Case {
         std::string args;
         std::string message;
@@ -53,6 +56,19 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
              {"--headless --scene ../../etc/passwd", "--scene: the asset path \"../../etc/passwd\" leaves assets/"},
              {"--headless --scene /etc/passwd", "--scene: the asset path \"/etc/passwd\" must be relative to assets/"},
              {"--headless --scene scenes/none.json", "--scene: there is no scene file assets/scenes/none.json"},
+             {"--headless --seconds 1e19", "--seconds 1e19 is out of range: at most 1e12 frames of --dt"},
+             {"--headless --seconds 1e400", "--seconds 1e400 is out of range"},
+             {"--headless --dt 1e-300 --seconds 1", "--seconds 1 is out of range: at most 1e12 frames of --dt"},
+             {"--headless --dt 1e400", "--dt 1e400 is out of range"},
+             {"--headless --frames 99999999999999999999", "--frames 99999999999999999999 is out of range"},
+             {"--headless --frames 2000000000000", "--frames 2000000000000 is out of range: at most 1e12 frames"},
+             {"--headless --seed 5000000000", "--seed 5000000000 is out of range: at most 4294967295"},
+             {"--headless --input " + (dir.path() / "huge.json").string(),
+              "huge.json: at line 2, column 12: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+             {"--headless --input " + (dir.path() / "far.json").string(),
+              "far.json: at /0/down: expected a screen point [x, y] in pixels"},
+             {"--headless --input " + (dir.path() / "syntax.json").string(), "syntax.json: at line 1, column 10: not valid JSON"},
+             {"--headless --input " + dir.path().string(), dir.path().string() + ": is a folder, not an input file"},
          }) {
         EXPECT_EQ(Run(c.args + " --data-dir " + data().string()), 2) << c.args;
         EXPECT_NE(err().find(c.message), std::string::npos) << c.args << "\n" << err();
