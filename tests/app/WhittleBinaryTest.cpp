@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,8 +75,24 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
         EXPECT_NE(err().find(c.message), std::string::npos) << c.args << "\n" << err();
         EXPECT_FALSE(fs::exists(data())) << c.args;
     }
-    EXPECT_EQ(Run("--headless --frames 1 --data-dir " + (dir.path() / "file" / "data").string()), 2);
-    EXPECT_NE(err().find("cannot create the data directory"), std::string::npos) << err();
+    fs::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
+    struct DataDir {
+        fs::path dir;
+        std::string message;
+    };
+    for (const DataDir& c : std::vector<DataDir>{
+             {dir.path() / "file" / "data", "cannot create the data directory"},
+             {dir.path() / "file", "the data directory " + (dir.path() / "file").string() + " is a file, not a folder"},
+             {dir.path() / "dangling", "the data directory " + (dir.path() / "dangling").string() +
+                                           " is a symlink to " + (dir.path() / "nowhere").string() +
+                                           ", which does not exist"},
+         }) {
+        EXPECT_EQ(Run("--headless --frames 1 --data-dir " + c.dir.string()), 2) << c.dir;
+        const std::string said = err();
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
+    }
 }
 
 TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/services/RecentEvents.h"
+
 #include "platform/core/Time.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/PublisherAnalytics.h"
@@ -97,6 +101,22 @@ TEST_F(AnalyticsTest, AnAnalyticsFileThatIsASymlinkIsNeverAppendedThrough) {
     EXPECT_EQ(ReadText(elsewhere), "someone else's file\n");
     ASSERT_EQ(log.warnings().size(), 2u);
     EXPECT_NE(log.warnings()[0].text.find("symlink"), std::string::npos) << log.warnings()[0].text;
+}
+
+// Memory stays flat over thousands of levels: the files hold the record, memory the last events.
+TEST_F(AnalyticsTest, OnlyTheLastEventsStayInMemoryAndTheFilesKeepThemAll) {
+    const int levels = 2000;
+    for (int n = 1; n <= levels; ++n) {
+        ProgressionAnalytics::Event(ProgressionStatus::Start, "Level " + std::to_string(n));
+        PublisherAnalytics::LevelStart(n, 0, std::nullopt, "", "", "", "", "");
+    }
+    EXPECT_EQ(ProgressionAnalytics::events().size(), RecentEvents<ProgressionEvent>::kKept);
+    EXPECT_EQ(PublisherAnalytics::events().size(), RecentEvents<PublisherEvent>::kKept);
+    EXPECT_EQ(ProgressionAnalytics::events().back().text, "Level 2000");
+    EXPECT_EQ(PublisherAnalytics::events().back().level, levels);
+    std::string lines = ReadText(analytics("progression.jsonl"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), levels);
+    EXPECT_EQ(PublisherAnalytics::lastEvents(2).back(), "0.00s level_start level 2000 attempt 0");
 }
 
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenLogsAWarningAndKeepsTheEvent) {
