@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "flow/ProgressTexts.h"
@@ -44,6 +45,9 @@ struct Duration {
     long frames;       // the duration, a whole number of tenths
     int tenths;
 };
+
+// Failing cases print by name in the test output.
+void PrintTo(const Duration& c, std::ostream* out) { *out << c.name; }
 
 class WholeTenths : public TimeTest, public ::testing::WithParamInterface<Duration> {};
 
