@@ -1,5 +1,7 @@
 #include "flow/UIManager.h"
 
+#include "flow/DataManager.h"
+
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/Settings.h"
@@ -24,7 +26,13 @@ void UIManager::NextScene() {
     SceneManager::LoadScene(next);
 }
 
-void UIManager::ResetScene() { SceneManager::LoadScene(SceneManager::activeSceneBuildIndex()); }
+void UIManager::ResetScene() {
+    // A scene opened alone has no build index: its DataManager knows the file.
+    if (SceneManager::activeSceneBuildIndex() < 0 && DataManager::singleton.alive() &&
+        DataManager::singleton->playsAlone())
+        return DataManager::singleton->LoadLevelScene();
+    SceneManager::LoadScene(SceneManager::activeSceneBuildIndex());
+}
 
 void UIManager::EnableUI(bool isWin) { (isWin ? winPanel : failPanel)->SetActive(true); }
 

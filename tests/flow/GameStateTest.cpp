@@ -1,5 +1,7 @@
 #include <limits>
+
 #include "flow/BaseController.h"
+#include "flow/DataManager.h"
 #include "flow/GameManager.h"
 #include "flow/StartFromLastLevel.h"
 #include "flow/UIManager.h"
@@ -75,6 +77,18 @@ TEST_F(GameState, TheResetButtonReloadsTheSceneAndLeavesTheStoredIndex) {
     EXPECT_FALSE(marker.alive());
     EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 3);
     EXPECT_EQ(Settings::GetInt("CurrentLevel"), 2);
+}
+
+TEST_F(GameState, TheResetButtonReloadsASceneOpenedAlone) {
+    Make("data").Add<DataManager>();
+    DataManager::singleton->PlayAlone("scenes/empty.json");
+    SceneManager::LoadSceneFileNow("scenes/empty.json");
+    MakeUI();
+    Ref<Object> marker = world().Find("Empty scene");
+    reset->onClick.Invoke();
+    Step();
+    EXPECT_FALSE(marker.alive());
+    EXPECT_NE(world().Find("Empty scene"), nullptr);
 }
 
 TEST_F(GameState, WinThenFailShowsBothPanelsAndFinishesTwice) {

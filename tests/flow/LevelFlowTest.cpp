@@ -216,6 +216,27 @@ TEST_F(LevelFlow, QuickPressesNeverRunPastTheLastPart) {
     EXPECT_EQ(Manager::singleton->nextLevelForTests(), 1);
 }
 
+// A level opened alone (`--scene`) gets the launch scene's DataManager, and its end loads it again.
+TEST_F(LevelFlow, ALevelOpenedAlonePlaysWithTheLaunchServicesAndReloadsItselfAtItsEnd) {
+    SceneManager::LoadSceneNow(0);
+    DataManager::singleton->PlayAlone("scenes/level.json");
+    SceneManager::LoadSceneFileNow("scenes/level.json");
+    Step();
+    Manager* first = Manager::singleton.get();
+    StepSeconds(0.2);
+    EXPECT_EQ(Manager::singleton.get(), first);  // no load of build index 1
+    EXPECT_EQ(ProgressionRoad(), (Road{"Start Level 1"}));
+    StepSeconds(1.2);
+    for (int part = 0; part < 3; ++part) {
+        Manager::singleton->NextPart();
+        StepSeconds(2 + 1.2 + kFrame);
+    }
+    EXPECT_EQ(Settings::GetInt("Level"), 2);
+    EXPECT_EQ(SceneManager::activeSceneBuildIndex(), -1);
+    EXPECT_NE(Manager::singleton.get(), first);
+    EXPECT_EQ(Manager::singleton->nextLevelForTests(), 1);
+}
+
 TEST_F(LevelFlow, ASecondSequencerRemovesItself) {
     LaunchIntoLevel();
     Object& extra = Make("extra");
