@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -43,11 +44,20 @@ fs::path CorruptPath(const fs::path& file, int number) {
     return corrupt;
 }
 
+// A rename that never replaces what is there; a folder that cannot say so gets a link and unlink.
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 // Renames without replacing a file that is already there; the error of the last try otherwise.
 std::optional<fs::path> RenameToFreshCorruptPath(const fs::path& file, std::string& problem) {
     for (int number = 1; number < 10000; ++number) {
         fs::path corrupt = CorruptPath(file, number);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, corrupt.c_str(), RENAME_NOREPLACE) == 0) return corrupt;
+        if (RenameNoReplace(file, corrupt)) return corrupt;
         if (errno == EEXIST) continue;
         problem = "could not keep it aside as " + corrupt.string() + ": " + std::strerror(errno);
         return std::nullopt;
