@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/InputScriptTime.h"
 #include "support/TempDataDir.h"
 
 namespace whittle::test {
@@ -102,11 +103,12 @@ TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
 namespace whittle::test {
 namespace {
 
-// The player presses start and done twice, drags the four pieces onto the table and presses
-// next day: every level part transition is reported and the next level begins.
+// The player plays every station of level 1 and presses next day: every level part transition is
+// reported and the next level begins.
 TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
-    ASSERT_EQ(Run("--headless --seconds 31 --input " + input + " --data-dir " + data().string()), 0) << err();
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
+    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
     std::string road;
     std::istringstream lines(Lines("analytics/progression.jsonl"));
