@@ -12,11 +12,10 @@ TEST_F(CameraFollowing, TheCameraTracksTheKnifeAlongXFromTheOffsetTakenWhenEnabl
     knife.transform().SetPosition(vec3(1, 0, 0));
     Object& camera = Make("camera");
     camera.transform().SetPosition(vec3(0, 3, -4));
+    camera.SetActive(false);
     auto& follow = camera.Add<CameraFollow>();
-    follow.SetEnabled(false);
     follow.follow = knife;
-    Step();
-    follow.SetEnabled(true);  // offset taken now: the knife is 1 ahead
+    camera.SetActive(true);  // offset taken now: the knife is 1 ahead
     knife.transform().SetPosition(vec3(2.5, 7, 9));
     Step();
     Step();
