@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Paths.h"
 #include "support/InputScriptTime.h"
 #include "support/TempDataDir.h"
 
@@ -114,11 +116,18 @@ std::string ProgressionRoadOf(const std::string& text) {
     return road;
 }
 
-const char* const kPlayedLevelOneRoad =
-    "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
-    "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
-    "Start Level 1 Part 4; Complete Level 1 Part 6; "
-    "Complete Level 1; Start Level 2; ";
+// What a played level 1 reports: every level part's start and completion in order, the last part's
+// completion reported as part 6 by the level's end, then the next level's start.
+std::string PlayedLevelOneRoad() {
+    std::ifstream in(Paths::assetDir() / "scenes/level1.json");
+    size_t parts = 0;
+    for (const auto& o : nlohmann::json::parse(in).at("objects"))
+        if (o.value("id", std::string()) == "managers") parts = o.at("components").at(0).at("managers").size();
+    std::string road = "Start Level 1; ";
+    for (size_t i = 0; i + 1 < parts; ++i)
+        road += "Complete Level 1 Part " + std::to_string(i) + "; Start Level 1 Part " + std::to_string(i + 1) + "; ";
+    return road + "Complete Level 1 Part 6; Complete Level 1; Start Level 2; ";
+}
 
 // The player plays every station of level 1 and presses next day: every level part transition is
 // reported and the next level begins.
@@ -127,7 +136,7 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
     ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
-    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
 }
 
 // A level designer opens the level alone: the launch scene's services come with it.
@@ -139,7 +148,7 @@ TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
               0)
         << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
-    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
 }
 
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
