@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Paths.h"
 #include "support/InputScriptTime.h"
 #include "support/TempDataDir.h"
 
@@ -119,9 +118,10 @@ std::string ProgressionRoadOf(const std::string& text) {
 // What a played level 1 reports: every level part's start and completion in order, the last part's
 // completion reported as part 6 by the level's end, then the next level's start.
 std::string PlayedLevelOneRoad() {
-    std::ifstream in(Paths::assetDir() / "scenes/level1.json");
+    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/scenes/level1.json");
+    auto level = nlohmann::json::parse(in);
     size_t parts = 0;
-    for (const auto& o : nlohmann::json::parse(in).at("objects"))
+    for (const auto& o : level.at("objects"))
         if (o.value("id", std::string()) == "managers") parts = o.at("components").at(0).at("managers").size();
     std::string road = "Start Level 1; ";
     for (size_t i = 0; i + 1 < parts; ++i)
