@@ -124,6 +124,6 @@ def knife():
             {"type": "CuttingManager", "objects": ["#knife", "#knifeBar", "#knifeBarDriver"],
              "follow": "#camera/CameraFollow", "followObj": "#knife"}]),
         manager="#partKnife/CuttingManager",
-        view=viewpoint("viewKnife", "Viewpoint knife", [X0 + 0.55, 2.9, -1.5], [40, 0, 0]),
+        view=viewpoint("viewKnife", "Viewpoint knife", [X0 + 0.25, 3.5, -1.45], [55, 0, 0]),
         wait=0.5, world=world, interface=[bar], pieces=pieces, strip_scale={s: 0.36 for s in pieces},
         play=play, length=round(travel, 2))
