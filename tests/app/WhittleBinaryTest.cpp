@@ -119,7 +119,7 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     EXPECT_EQ(road,
               "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
               "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
-              "Start Level 1 Part 4; Complete Level 1 Part 6; "
+              "Start Level 1 Part 4; Complete Level 1 Part 4; Start Level 1 Part 5; Complete Level 1 Part 6; "
               "Complete Level 1; Start Level 2; ");
 }
 

@@ -78,7 +78,7 @@ def round_piece(slot, x):
              for k, (dx, dy, angle) in enumerate([(1, 0, 0), (-1, 0, 0), (0, 1, 90), (0, -1, 90), (0.7, 0.7, 45),
                                                   (-0.7, -0.7, 45)])]
     face = obj(f"round{slot}Face", "Round face", shape({"generator": "cylinder", "radius": 0.145, "height": 0.066},
-                                                       [0.82, 0.92, 0.62, 1]))
+                                                       [0.68, 0.9, 0.45, 1]))
     # The round's axis runs along its own z, so in the strip its face looks at the player.
     skin = obj(f"round{slot}Skin", "Round skin", shape({"generator": "cylinder", "radius": 0.16, "height": 0.06},
                                                        SKIN), [face], rot=[90, 0, 0])
