@@ -7,17 +7,21 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer  # noqa: E402
+from level.stations import customer, knife  # noqa: E402
 
 # A practice scene opened on its own has no launch scene before it: its first part starts at once.
 PRACTICE_START = 1.217
 
 # station key -> the function that builds it; each station adds its line here.
-PRACTICE = {}
+PRACTICE = {
+    "knife": knife.knife,
+}
 
 if __name__ == "__main__":
     for key, make in PRACTICE.items():
-        stations = [make(), customer.farewell()]
+        farewell = customer.farewell()
+        farewell.world.insert(0, customer.customer)  # who leaves: the arrival brings them in a level
+        stations = [make(), farewell]
         scene.write_json(f"assets/scenes/practice/{key}.json", scene.build(stations))
         events, _ = scene.play(stations, PRACTICE_START)
         scene.write_json(f"tests/fixtures/practice_{key}.json", events)

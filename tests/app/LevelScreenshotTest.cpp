@@ -75,14 +75,14 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
-    Shoot(13.4, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    Shoot(21.3, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");  // just after the first drop
     if (IsSkipped()) return;
-    Pixel fruit = At(268, 590), boardPiece = At(430, 308), emptySlot = At(270, 330);
+    Pixel fruit = At(268, 590), boardPiece = At(430, 338), emptySlot = At(270, 330);
     EXPECT_GT(fruit.r, fruit.b + 120) << "the orange fruit on the front place: " << Describe(fruit);
-    EXPECT_GT(boardPiece.g, boardPiece.b + 60) << "the green piece in the strip: " << Describe(boardPiece);
+    EXPECT_GT(boardPiece.g, boardPiece.b + 40) << "the knife's first round in the strip: " << Describe(boardPiece);
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
-    EXPECT_TRUE(Near(At(150, 840), {102, 204, 102})) << "the table bar a quarter full: " << Describe(At(150, 840));
-    EXPECT_FALSE(Near(At(300, 840), {102, 204, 102})) << "and no more: " << Describe(At(300, 840));
+    EXPECT_TRUE(Near(At(130, 840), {102, 204, 102})) << "the table bar a tenth full: " << Describe(At(130, 840));
+    EXPECT_FALSE(Near(At(170, 840), {102, 204, 102})) << "and no more: " << Describe(At(170, 840));
 }
 
 // The developer's bench: two taps paint the fruit, two swipes cut the lathe blank in three.

@@ -124,8 +124,10 @@ def build(stations):
         strip_scale.update(s.strip_scale)
     for slot in range(SLOTS):
         pieces.setdefault(slot, empty_slot(slot))
+    # The knife and the guided slicer have the camera follow their knife along x.
     camera = obj("camera", "Main Camera",
-                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]}],
+                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]},
+                  {"type": "CameraFollow", "enabled": False}],
                  pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
     world = [o for s in stations for o in s.world]
     interface = [o for s in stations for o in s.interface]
