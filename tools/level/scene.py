@@ -125,7 +125,8 @@ def build(stations):
     for slot in range(SLOTS):
         pieces.setdefault(slot, empty_slot(slot))
     camera = obj("camera", "Main Camera",
-                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]}],
+                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]},
+                  {"type": "CameraFollow", "enabled": False}],  # stations that travel switch it on
                  pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
     world = [o for s in stations for o in s.world]
     interface = [o for s in stations for o in s.interface]
