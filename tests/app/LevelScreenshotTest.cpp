@@ -75,11 +75,11 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
-    Shoot(13.4, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    Shoot(22.72, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
     if (IsSkipped()) return;
-    Pixel fruit = At(268, 590), boardPiece = At(430, 308), emptySlot = At(270, 330);
+    Pixel fruit = At(268, 590), carrot = At(430, 308), emptySlot = At(270, 330);
     EXPECT_GT(fruit.r, fruit.b + 120) << "the orange fruit on the front place: " << Describe(fruit);
-    EXPECT_GT(boardPiece.g, boardPiece.b + 60) << "the green piece in the strip: " << Describe(boardPiece);
+    EXPECT_GT(carrot.r, carrot.b + 60) << "the sliced carrot in the strip: " << Describe(carrot);
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
     EXPECT_TRUE(Near(At(150, 840), {102, 204, 102})) << "the table bar a quarter full: " << Describe(At(150, 840));
     EXPECT_FALSE(Near(At(300, 840), {102, 204, 102})) << "and no more: " << Describe(At(300, 840));
