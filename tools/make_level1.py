@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/level1.json, the level scene, and tests/fixtures/play_level1.json, the input script
-that plays it through from launch. Each station is a module under tools/level/stations/; this list is
+that plays it through from launch, with the moments each level part starts and ends in it. Each station is a module under tools/level/stations/; this list is
 the level's road. Edit the scripts, not the JSON, and run this again."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer, knife, standins, table  # noqa: E402
+from level.stations import customer, knife, slicing, standins, table  # noqa: E402
 
 
 def road():
-    stations = [customer.arrival(), standins.bowl(), knife.knife(), standins.board()]
+    stations = [customer.arrival(), standins.bowl(), knife.knife(), slicing.slicing()]
     slots = [slot for s in stations for slot in sorted(s.pieces)]
     return stations + [table.table(slots + [8, 9]), customer.farewell()]
 
@@ -19,5 +19,6 @@ def road():
 if __name__ == "__main__":
     stations = road()
     scene.write_json("assets/scenes/level1.json", scene.build(stations))
-    events, _ = scene.play(stations)
+    events, moments = scene.play(stations)
     scene.write_json("tests/fixtures/play_level1.json", events)
+    scene.write_json("tests/fixtures/play_level1_moments.json", moments)  # for tests that look at a station

@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer, knife  # noqa: E402
+from level.stations import customer, knife, slicing  # noqa: E402
 
 # A practice scene opened on its own has no launch scene before it: its first part starts at once.
 PRACTICE_START = 1.217
@@ -15,12 +15,13 @@ PRACTICE_START = 1.217
 # station key -> the function that builds it; each station adds its line here.
 PRACTICE = {
     "knife": knife.knife,
+    "slicing": slicing.slicing,
 }
 
 if __name__ == "__main__":
     for key, make in PRACTICE.items():
         farewell = customer.farewell()
-        farewell.world.insert(0, customer.customer)  # who leaves: the arrival brings them in a level
+        farewell.world.insert(0, customer.customer)  # no arrival here to bring the customer in
         stations = [make(), farewell]
         scene.write_json(f"assets/scenes/practice/{key}.json", scene.build(stations))
         events, _ = scene.play(stations, PRACTICE_START)

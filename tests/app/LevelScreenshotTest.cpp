@@ -6,6 +6,7 @@
 
 #include <stb_image.h>
 
+#include "support/InputScriptTime.h"
 #include "support/TempDataDir.h"
 
 namespace whittle::test {
@@ -75,11 +76,11 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
-    Shoot(21.3, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");  // just after the first drop
+    Shoot(LevelOneMoment("table") + 1.8, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");  // after the first drop
     if (IsSkipped()) return;
-    Pixel fruit = At(268, 590), boardPiece = At(430, 338), emptySlot = At(270, 330);
+    Pixel fruit = At(268, 590), round = At(395, 310), emptySlot = At(270, 330);
     EXPECT_GT(fruit.r, fruit.b + 120) << "the orange fruit on the front place: " << Describe(fruit);
-    EXPECT_GT(boardPiece.g, boardPiece.b + 40) << "the knife's first round in the strip: " << Describe(boardPiece);
+    EXPECT_GT(round.g, round.b + 40) << "the knife's first round in the strip: " << Describe(round);
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
     EXPECT_TRUE(Near(At(130, 840), {102, 204, 102})) << "the table bar a tenth full: " << Describe(At(130, 840));
     EXPECT_FALSE(Near(At(170, 840), {102, 204, 102})) << "and no more: " << Describe(At(170, 840));

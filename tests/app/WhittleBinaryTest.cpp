@@ -163,3 +163,22 @@ TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
 
 }  // namespace
 }  // namespace whittle::test
+
+namespace whittle::test {
+namespace {
+
+// The guided-slicing practice scene, opened alone and played: its part ends, then the farewell's.
+TEST_F(WhittleBinary, TheSlicingPracticeScenePlaysThroughToTheNextLevel) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_slicing.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/slicing.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; "
+              "Complete Level 1; Start Level 2; ");
+}
+
+}  // namespace
+}  // namespace whittle::test

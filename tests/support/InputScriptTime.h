@@ -17,3 +17,13 @@ inline double LastEventTime(const std::string& file) {
 }
 
 }  // namespace whittle::test
+
+namespace whittle::test {
+
+// When a station's level part starts (or ends) in the composed level-1 script, written beside it.
+inline double LevelOneMoment(const std::string& station, const std::string& which = "start") {
+    std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/play_level1_moments.json");
+    return nlohmann::json::parse(in).at(station).at(which).get<double>();
+}
+
+}  // namespace whittle::test

@@ -136,13 +136,14 @@ def build(stations):
 
 
 def play(stations, start=LEVEL_START):
-    """The input script that plays the stations in order; returns it with the game time it needs."""
-    events, t = [], start
-    for k, s in enumerate(stations):
+    """The input script that plays the stations in order, and when each level part starts and ends in it."""
+    events, moments, t = [], {}, start
+    for s in stations:
         events += [{**e, "t": round(t + e["t"], 3)} for e in s.play]
         end = t + s.length
+        moments[s.key] = {"start": round(t, 3), "end": round(end, 3)}
         t = end + s.wait + MOVE_TO_ACTIVATE
-    return events, round(end, 3)
+    return events, moments
 
 
 def write_json(relative, value):

@@ -26,12 +26,3 @@ def bowl():
                     top=prop("bowl", "Bowl", {"generator": "cylinder", "radius": 0.45, "height": 0.3},
                              [0.95, 0.95, 1, 1], [6, 1.15, 0.5]))
 
-
-def board():
-    return stand_in("board", "board", 12, 2, 7,
-                    viewpoint("viewBoard", "Viewpoint board", [12, 4, -1.2], [60, 0, 0], orthographic=True,
-                              orthographicSize=1.6),
-                    piece("boardPiece", "Piece", {"generator": "ellipsoid", "radii": [0.3, 0.15, 0.2]},
-                          [0.55, 0.8, 0.3, 1], [12, 1.2, 0.5], 7, 0.3, 0.5), 0.22, wait=1.5,
-                    top=prop("board", "Board", {"generator": "cube", "size": [1.4, 0.08, 0.9]}, [0.85, 0.65, 0.4, 1],
-                             [12, 1.04, 0.5]))
