@@ -55,7 +55,7 @@ def heap(k, count):
     shreds = []
     for i in range(count):
         a, d = rand.uniform(0, 2 * math.pi), rand.uniform(0, 0.05 + 0.012 * k)
-        shreds.append(prop(f"shred{k}_{i}", "Shred", {"generator": "cube", "size": [0.085, 0.012, 0.014]},
+        shreds.append(prop(f"shred{k}_{i}", "Shred", {"generator": "cube", "size": [0.1, 0.012, 0.014]},
                            SHRED_COLORS[i % 3],
                            [round(d * math.cos(a), 4), round(0.008 + 0.012 * (i % 4) * (1 - d * 8), 4),
                             round(d * math.sin(a), 4)],
@@ -71,7 +71,7 @@ def seeds():
                                                    [0.74, 0.78, 0.5, 1]) +
                [{"type": "SphereCollider", "radius": 0.014}], pos=[x, 1.075, 0.86 + 0.05 * (i % 2)],
                rot=[0, 30 * i, 0]) for i, x in enumerate([14.6, 14.74, 15.22, 15.36])]
-    return obj("pumpkinSeeds", "Pumpkin seeds", [{"type": "SeedManager", "distance": 0.07, "seedMass": 20}], row)
+    return obj("pumpkinSeeds", "Pumpkin seeds", [{"type": "SeedManager", "distance": 0.07, "seedMass": 10}], row)
 
 
 def volume(id, name, x, comp):
@@ -121,9 +121,10 @@ def grater_body():
             prop("graterHandle", "Handle", {"generator": "cube", "size": [0.22, 0.03, 0.13]}, [0.2, 0.22, 0.3, 1],
                  [0.6, 0, 0]),
         ]),
-        prop("graterShine", "Clean teeth", {"generator": "cube", "size": [0.24, 0.002, 0.3]}, [1, 1, 1, 1],
-             [X - 0.25, Y + 0.001, Z]),
-        prop("beetJuice", "Beet juice", {"generator": "ellipsoid", "radii": [0.11, 0.003, 0.07]}, [0.5, 0.03, 0.24, 1],
+        obj("graterShine", "Clean teeth", [{"type": "MeshFilter", "mesh": {"generator": "cube", "size": [0.24, 0.002, 0.34]}},
+                                           {"type": "MeshRenderer", "materials": [{**face, "color": [1, 1, 1, 1]}]}],
+            pos=[X - 0.25, Y + 0.001, Z]),
+        prop("beetJuice", "Beet juice", {"generator": "ellipsoid", "radii": [0.13, 0.002, 0.09]}, [0.4, 0.02, 0.18, 1],
              [X - 0.26, Y + 0.002, Z + 0.02], active=False),
         obj("graterPath", "Grater path", [{"type": "BezierPath", "points": [[-HALF, 0, 0], [-HALF / 3, 0, 0],
                                                                             [HALF / 3, 0, 0], [HALF, 0, 0]]}],
@@ -157,7 +158,7 @@ def grater():
         part=obj("partGrater", "Level part: grater", [{"type": "GratingManager", "objects": ["#graterRig",
                                                                                              "#graterHint"]}]),
         manager="#partGrater/GratingManager",
-        view=viewpoint("viewGrater", "Viewpoint grater", [X - 1.55, 2.35, Z], [44, 90, 0]),
+        view=viewpoint("viewGrater", "Viewpoint grater", [X - 1.85, 2.5, Z], [42, 90, 0]),
         world=[*grater_body(), seeds(), beet(), rig(), beet_bowl()],
         interface=[hint],
         play=[e for t in starts for e in stroke(t)],
