@@ -75,7 +75,7 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
-    Shoot(13.4, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    Shoot(19.517, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
     if (IsSkipped()) return;
     Pixel fruit = At(268, 590), boardPiece = At(430, 308), emptySlot = At(270, 330);
     EXPECT_GT(fruit.r, fruit.b + 120) << "the orange fruit on the front place: " << Describe(fruit);
@@ -83,6 +83,9 @@ TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnTh
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
     EXPECT_TRUE(Near(At(150, 840), {102, 204, 102})) << "the table bar a quarter full: " << Describe(At(150, 840));
     EXPECT_FALSE(Near(At(300, 840), {102, 204, 102})) << "and no more: " << Describe(At(300, 840));
+    Pixel beet = At(437, 540);
+    EXPECT_TRUE(beet.r > beet.g + 80 && beet.b > beet.g + 30) << "the grated beet in its bowl beside the plate: "
+                                                               << Describe(beet);
 }
 
 // The developer's bench: two taps paint the fruit, two swipes cut the lathe blank in three.
