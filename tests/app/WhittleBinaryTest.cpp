@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -114,11 +115,19 @@ std::string ProgressionRoadOf(const std::string& text) {
     return road;
 }
 
-const char* const kPlayedLevelOneRoad =
-    "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
-    "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
-    "Start Level 1 Part 4; Complete Level 1 Part 6; "
-    "Complete Level 1; Start Level 2; ";
+// Every transition between the level scene's parts, as many as its sequencer lists.
+std::string PlayedLevelOneRoad() {
+    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/scenes/level1.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    int parts = 0;
+    for (const auto& o : level["objects"])
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c["type"] == "Manager") parts = static_cast<int>(c["managers"].size());
+    std::string road = "Start Level 1; ";
+    for (int k = 0; k + 1 < parts; ++k)
+        road += "Complete Level 1 Part " + std::to_string(k) + "; Start Level 1 Part " + std::to_string(k + 1) + "; ";
+    return road + "Complete Level 1 Part 6; Complete Level 1; Start Level 2; ";
+}
 
 // The player plays every station of level 1 and presses next day: every level part transition is
 // reported and the next level begins.
@@ -127,7 +136,7 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
     ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
-    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
 }
 
 // A level designer opens the level alone: the launch scene's services come with it.
@@ -139,7 +148,7 @@ TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
               0)
         << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
-    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
 }
 
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
