@@ -4,27 +4,13 @@
 
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
+#include "support/SceneJson.h"
 #include "support/TestWorld.h"
 
 namespace whittle::test {
 namespace {
 
 using json = nlohmann::json;
-
-json* FindObject(json& objects, const std::string& id) {
-    for (json& o : objects) {
-        if (o.value("id", "") == id) return &o;
-        if (o.contains("children"))
-            if (json* inner = FindObject(o["children"], id)) return inner;
-    }
-    return nullptr;
-}
-
-json& ComponentOf(json& scene, const std::string& id, const std::string& type) {
-    for (json& c : (*FindObject(scene["objects"], id))["components"])
-        if (c["type"] == type) return c;
-    throw std::logic_error("no " + type + " on " + id);
-}
 
 // The grater's practice scene: a grater that could not finish its three gratings is refused at load.
 class GraterScene : public TestWorld {
