@@ -84,6 +84,9 @@ TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnTh
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
     EXPECT_TRUE(Near(At(130, 840), {102, 204, 102})) << "the table bar a tenth full: " << Describe(At(130, 840));
     EXPECT_FALSE(Near(At(170, 840), {102, 204, 102})) << "and no more: " << Describe(At(170, 840));
+    Pixel beet = At(437, 540);
+    EXPECT_TRUE(beet.r > beet.g + 80 && beet.b > beet.g + 30) << "the grated beet in its bowl beside the plate: "
+                                                               << Describe(beet);
 }
 
 // The developer's bench: two taps paint the fruit, two swipes cut the lathe blank in three.
