@@ -103,24 +103,65 @@ TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
 namespace whittle::test {
 namespace {
 
-// The player plays every station of level 1 and presses next day: every level part transition is
-// reported and the next level begins.
+// The progression road of the analytics file: "Start Level 1; Complete Level 1 Part 0; ...".
+std::string ProgressionRoadOf(const std::string& text) {
+    std::string road;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line);
+        road += j["status"].get<std::string>() + " " + j["text"].get<std::string>() + "; ";
+    }
+    return road;
+}
+
+const char* const kPlayedLevelOneRoad =
+    "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
+    "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
+    "Start Level 1 Part 4; Complete Level 1 Part 6; "
+    "Complete Level 1; Start Level 2; ";
+
+// The player presses start and done twice, drags the four pieces onto the table and presses
+// next day: every level part transition is reported and the next level begins.
 TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
     std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
     ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
-    std::string road;
-    std::istringstream lines(Lines("analytics/progression.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line);
-        road += j["status"].get<std::string>() + " " + j["text"].get<std::string>() + "; ";
-    }
-    EXPECT_EQ(road,
-              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
-              "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
-              "Start Level 1 Part 4; Complete Level 1 Part 6; "
-              "Complete Level 1; Start Level 2; ");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+}
+
+// A level designer opens the level alone: the launch scene's services come with it.
+TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/level1.json --seconds " + seconds + " --input " + input + " --data-dir " +
+                  data().string()),
+              0)
+        << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+}
+
+// The finishing station's practice: carve, paint, carve again, paint past the coverage, press done.
+TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButton) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_finishing.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/finishing.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1; Start Level 2; ");
+}
+
+TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
+    std::string assets = std::string(WHITTLE_TEST_FIXTURES) + "/bare_launch";
+    EXPECT_EQ(Run("--headless --frames 2 --assets " + assets + " --scene scenes/level.json --data-dir " +
+                  data().string()),
+              2);
+    EXPECT_EQ(err(), "whittle: --scene scenes/level.json: its level sequencer needs the DataManager of the launch "
+                     "scene scenes/launch.json, which has none\n");
+    EXPECT_FALSE(fs::exists(data() / "settings.json"));
 }
 
 }  // namespace
