@@ -17,7 +17,9 @@ PRACTICE = {"finishing": finishing.finishing}
 
 if __name__ == "__main__":
     for key, make in PRACTICE.items():
-        stations = [make(), customer.farewell()]
+        farewell = customer.farewell()
+        farewell.world.insert(0, customer.customer)  # the figure that leaves; the arrival brings it in a level
+        stations = [make(), farewell]
         scene.write_json(f"assets/scenes/practice/{key}.json", scene.build(stations))
         events, _ = scene.play(stations, PRACTICE_START)
         scene.write_json(f"tests/fixtures/practice_{key}.json", events)

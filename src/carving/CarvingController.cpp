@@ -27,7 +27,8 @@ void CarvingController::OnEnable() {
     used = true;
     Tween::Rotate(pivot->transform(), pivotRotation, kCameraSeconds);
     StartSequence(EnableStream());
-    ShowCarving(true);
+    carverPosition->SetActive(false);
+    barGroup().SetActive(true);
 }
 
 void CarvingController::Start() { renderer = carvableObj->Get<SkinnedMeshRenderer>(); }
@@ -67,7 +68,8 @@ void CarvingController::EndCheck() {
     painter->SetActive(true);
     object().SetActive(false);
     particle->SetEmission(false);
-    ShowCarving(false);
+    carverPosition->SetActive(false);
+    barGroup().SetActive(false);
 }
 
 void CarvingController::MoveCamera(const Object& to) {
@@ -82,11 +84,6 @@ void CarvingController::MoveCamera(const Object& to) {
 void CarvingController::AimCarver(const vec3& screenPoint) {
     const vec3 along = carverPosition->transform().position() - ScreenPoints::ToWorld(screenPoint);
     carver->transform().SetRotation(Math::FromTo(Math::Forward(), along));
-}
-
-void CarvingController::ShowCarving(bool shown) {
-    carverPosition->SetActive(!shown);
-    barGroup().SetActive(shown);
 }
 
 Object& CarvingController::barGroup() const { return bar->transform().parent()->parent()->object(); }

@@ -41,7 +41,6 @@ private:
     Sequence EnableStream();
     void MoveCamera(const Object& to);
     void AimCarver(const vec3& screenPoint);
-    void ShowCarving(bool shown);
     Object& barGroup() const;
 
     float move = 0;

@@ -117,11 +117,11 @@ std::string ProgressionRoadOf(const std::string& text) {
 const char* const kPlayedLevelOneRoad =
     "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
     "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
-    "Start Level 1 Part 4; Complete Level 1 Part 6; "
+    "Start Level 1 Part 4; Complete Level 1 Part 4; Start Level 1 Part 5; Complete Level 1 Part 6; "
     "Complete Level 1; Start Level 2; ";
 
-// The player presses start and done twice, drags the four pieces onto the table and presses
-// next day: every level part transition is reported and the next level begins.
+// The player presses start and done twice, drags the four pieces onto the table, carves and paints
+// the pumpkin, presses done and next day: every level part transition is reported and the next level begins.
 TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
     std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
@@ -151,7 +151,8 @@ TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButto
               0)
         << err();
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
-              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1; Start Level 2; ");
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 2; Complete Level 1; "
+              "Start Level 2; ");
 }
 
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
