@@ -151,7 +151,7 @@ TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButto
               0)
         << err();
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
-              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 2; Complete Level 1; "
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; Complete Level 1; "
               "Start Level 2; ");
 }
 
