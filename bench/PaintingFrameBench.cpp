@@ -87,6 +87,16 @@ struct PaintingStation {
     }
 };
 
+// The same frame drawn with the finger held still and the colours kept: nothing new is painted, so
+// nothing is uploaded. The difference to the frame above is what painting and its upload cost.
+void BM_DrawnFrameWithoutNewPaint(benchmark::State& state) {
+    PaintingStation station(static_cast<int>(state.range(0)), true, state);
+    if (!station.world) return;
+    station.Step(5);
+    for (auto _ : state) station.Step();
+}
+BENCHMARK(BM_DrawnFrameWithoutNewPaint)->Arg(512)->Arg(2048)->Unit(benchmark::kMillisecond);
+
 void PaintingFrame(benchmark::State& state, bool draw) {
     PaintingStation station(static_cast<int>(state.range(0)), draw, state);
     if (!station.world) return;

@@ -230,20 +230,14 @@ class Script:
 
 def play():
     s = Script()
-    # paint the lower face, then carve the left eye
-    s.press(0.3, (270, 480))
-    s.line((270, 430), 20)
-    s.line((230, 420), 20)
-    s.line((270, 480), 20)
-    s.carve(0)
-    s.release()
-    # paint the cheeks, then carve the right eye
-    s.press(s.t + 0.6, (270, 480))
-    s.line((310, 430), 25)
-    s.line((240, 410), 30)
-    s.line((270, 480), 20)
-    s.carve(1)
-    s.release()
+    # paint the lower face, then carve the left eye; paint the cheeks, then carve the right eye
+    for eye, start, path in [(0, 0.3, [((270, 430), 20), ((230, 420), 20), ((270, 480), 20)]),
+                             (1, None, [((310, 430), 25), ((240, 410), 30), ((270, 480), 20)])]:
+        s.press(start if start is not None else s.t + 0.6, (270, 480))
+        for to, frames in path:
+            s.line(to, frames)
+        s.carve(eye)
+        s.release()
     # paint round the pumpkin as it turns under the finger until the done button shows
     s.press(s.t + 0.6, (270, 480))
     for to, frames in [((200, 430), 40), ((340, 425), 60), ((345, 480), 30), ((195, 480), 60), ((200, 400), 40),
