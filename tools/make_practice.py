@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer, knife, slicing, grater  # noqa: E402
+from level.stations import customer, knife, slicing, grater, finishing  # noqa: E402
 
 # A practice scene opened on its own has no launch scene before it: its first part starts at once.
 PRACTICE_START = 1.217
@@ -17,6 +17,7 @@ PRACTICE = {
     "knife": knife.knife,
     "slicing": slicing.slicing,
     "grater": grater.grater,
+    "finishing": finishing.finishing,
 }
 
 if __name__ == "__main__":

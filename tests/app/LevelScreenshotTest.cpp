@@ -89,6 +89,19 @@ TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnTh
                                                                << Describe(beet);
 }
 
+// The finishing practice after both eyes are carved: the painted pumpkin, the coverage bar past 0.75
+// and the done button.
+TEST_F(LevelScreenshot, AtTheFinishingStationTheCarvedPumpkinIsPaintedAndTheDoneButtonShows) {
+    Shoot(9.0, std::string(WHITTLE_TEST_FIXTURES) + "/practice_finishing.json", "scenes/practice/finishing.json");
+    if (IsSkipped()) return;
+    Pixel pumpkin = At(150, 510);
+    EXPECT_GT(pumpkin.r, pumpkin.b + 150) << "the orange pumpkin: " << Describe(pumpkin);
+    Pixel filled = At(300, 840), empty = At(400, 840);
+    EXPECT_GT(filled.b, filled.g + 80) << "the purple coverage bar past three quarters: " << Describe(filled);
+    EXPECT_LT(empty.b, filled.b - 40) << "and not full: " << Describe(empty);
+    EXPECT_TRUE(Near(At(200, 120), {242, 148, 51})) << "done button: " << Describe(At(200, 120));
+}
+
 // The developer's bench: two taps paint the fruit, two swipes cut the lathe blank in three.
 TEST_F(LevelScreenshot, OnTheWorkshopBenchATapPaintsAndASwipeCuts) {
     Shoot(1.5, std::string(WHITTLE_TEST_FIXTURES) + "/workshop_cuts.json", "scenes/workshop.json");

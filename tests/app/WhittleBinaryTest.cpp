@@ -151,6 +151,19 @@ TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
 }
 
+// The finishing station's practice: carve, paint, carve again, paint past the coverage, press done.
+TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButton) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_finishing.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/finishing.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; Complete Level 1; "
+              "Start Level 2; ");
+}
+
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
     std::string assets = std::string(WHITTLE_TEST_FIXTURES) + "/bare_launch";
     EXPECT_EQ(Run("--headless --frames 2 --assets " + assets + " --scene scenes/level.json --data-dir " +
