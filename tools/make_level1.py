@@ -7,11 +7,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer, standins, table  # noqa: E402
+from level.stations import customer, lathe, standins, table  # noqa: E402
 
 
 def road():
-    stations = [customer.arrival(), standins.bowl(), standins.board()]
+    stations = [customer.arrival(), lathe.lathe(), standins.board()]
     slots = [slot for s in stations for slot in sorted(s.pieces)]
     return stations + [table.table(slots + [8, 9]), customer.farewell()]
 
