@@ -66,8 +66,9 @@ TEST_F(LevelScreenshot, TheCustomerHasWalkedInAndTheStartButtonShows) {
     EXPECT_FALSE(Near(At(270, 890), {255, 199, 64})) << "no progress bar before the first station";
 }
 
+// The lathe shows the done button 3 s after its first cut.
 TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButton) {
-    Shoot(6.2, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    Shoot(11.2, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
     if (IsSkipped()) return;
     EXPECT_TRUE(Near(At(100, 890), {255, 199, 64})) << "active marker of the first step: " << Describe(At(100, 890));
     EXPECT_TRUE(Near(At(200, 120), {242, 148, 51})) << "done button: " << Describe(At(200, 120));
@@ -75,10 +76,10 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
-    Shoot(13.4, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    Shoot(18.25, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
     if (IsSkipped()) return;
-    Pixel fruit = At(268, 590), boardPiece = At(430, 308), emptySlot = At(270, 330);
-    EXPECT_GT(fruit.r, fruit.b + 120) << "the orange fruit on the front place: " << Describe(fruit);
+    Pixel fruit = At(220, 600), boardPiece = At(430, 308), emptySlot = At(270, 330);
+    EXPECT_GT(fruit.r, fruit.b + 60) << "the turned wooden piece on the front place: " << Describe(fruit);
     EXPECT_GT(boardPiece.g, boardPiece.b + 60) << "the green piece in the strip: " << Describe(boardPiece);
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
     EXPECT_TRUE(Near(At(150, 840), {102, 204, 102})) << "the table bar a quarter full: " << Describe(At(150, 840));
