@@ -1,10 +1,15 @@
 #include "flow/DataManager.h"
 
+#include <limits>
+
 #include "flow/AdvertisingStart.h"
 #include "flow/ProgressTexts.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/PublisherAnalytics.h"
@@ -13,6 +18,11 @@
 namespace whittle {
 
 Ref<DataManager> DataManager::singleton;
+
+namespace {
+// The level count stops at the largest stored integer rather than wrap.
+int SaturatedNext(int n) { return n == std::numeric_limits<int>::max() ? n : n + 1; }
+}  // namespace
 
 void DataManager::Awake() {
     if (ClaimSingleton(singleton, *this)) KeepAcrossLoads(object());
@@ -23,12 +33,21 @@ void DataManager::Start() {
     ProgressionAnalytics::Initialize();
     PublisherAnalytics::GameStart();
     if (!Settings::HasKey("Level")) Settings::SetInt("Level", 0);
-    StartSequence(NextLevelStream());
+    StartSequence(NextLevelStream(aloneScene_.empty()));
 }
 
-void DataManager::NextLevel() { StartSequence(NextLevelStream()); }
+void DataManager::NextLevel() {
+    if (levelEnding_) {
+        Log::Debug("DataManager: the level is already ending; the second request is ignored");
+        return;
+    }
+    StartSequence(NextLevelStream(true));
+}
 
-Sequence DataManager::NextLevelStream() {
+void DataManager::PlayAlone(std::string sceneFile) { aloneScene_ = std::move(sceneFile); }
+
+Sequence DataManager::NextLevelStream(bool loadLevelScene) {
+    levelEnding_ = true;
     int n = Settings::GetInt("Level");
     if (n != 0) {
         PublisherAnalytics::LevelComplete(n, 6, std::nullopt, "", "", "6", "", "", "");
@@ -37,12 +56,26 @@ Sequence DataManager::NextLevelStream() {
         ProgressionAnalytics::Event(ProgressionStatus::Complete, ProgressTexts::LevelText(n),
                                     ProgressTexts::Score(Time::time(), levelStartTime));
     }
-    Settings::SetInt("Level", n + 1);
-    ProgressionAnalytics::Event(ProgressionStatus::Start, ProgressTexts::LevelText(n + 1));
-    PublisherAnalytics::LevelStart(n + 1, 0, std::nullopt, "", "", "", "", "");
+    const int next = SaturatedNext(n);
+    Settings::SetInt("Level", next);
+    ProgressionAnalytics::Event(ProgressionStatus::Start, ProgressTexts::LevelText(next));
+    PublisherAnalytics::LevelStart(next, 0, std::nullopt, "", "", "", "", "");
     levelStartTime = Time::time();
     co_await Wait(0.1);
-    SceneManager::LoadScene(1);
+    if (loadLevelScene) LoadLevelScene();
+    co_await NextFrame();  // the load happens at the end of this frame
+    levelEnding_ = false;
+}
+
+void DataManager::LoadLevelScene() {
+    if (aloneScene_.empty()) return SceneManager::LoadScene(1);
+    World::current().RequestLoad([file = aloneScene_] {
+        try {
+            SceneManager::LoadSceneFileNow(file);
+        } catch (const SceneError& e) {
+            Log::Error(std::string("cannot load the scene: ") + e.what());
+        }
+    });
 }
 
 void DataManager::NextPart(int i) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -89,12 +90,23 @@ TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
               std::string::npos);
 }
 
+// A number too large for a double used to abort every launch, the file left in place.
 TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
-    WriteText(data() / "settings.json", "{\"Level\": \"two\"}");
+    for (const char* text : {"{\"Level\": 1e400}", "{\"Level\": 3"}) {
+        WriteText(data() / "settings.json", text);
+        ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
+        EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
+        EXPECT_NE(err().find("corrupt"), std::string::npos);
+    }
+    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": 1e400}");
+    EXPECT_EQ(Lines("settings.json.corrupt.2"), "{\"Level\": 3");
+}
+
+TEST_F(WhittleBinary, OneBadValueInTheSettingsKeepsTheProgress) {
+    WriteText(data() / "settings.json", R"({"Level": 7, "Other": "x"})");
     ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
-    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": \"two\"}");
-    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
-    EXPECT_NE(err().find("corrupt"), std::string::npos);
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 8\n}\n");
+    EXPECT_NE(err().find("\"Other\""), std::string::npos) << err();
 }
 
 }  // namespace
@@ -103,6 +115,23 @@ TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
 namespace whittle::test {
 namespace {
 
+// The progression road of the analytics file: "Start Level 1; Complete Level 1 Part 0; ...".
+std::string ProgressionRoadOf(const std::string& text) {
+    std::string road;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line);
+        road += j["status"].get<std::string>() + " " + j["text"].get<std::string>() + "; ";
+    }
+    return road;
+}
+
+const char* const kPlayedLevelOneRoad =
+    "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
+    "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
+    "Start Level 1 Part 4; Complete Level 1 Part 6; "
+    "Complete Level 1; Start Level 2; ";
+
 // The player plays every station of level 1 and presses next day: every level part transition is
 // reported and the next level begins.
 TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
@@ -110,17 +139,53 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
     ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
-    std::string road;
-    std::istringstream lines(Lines("analytics/progression.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line);
-        road += j["status"].get<std::string>() + " " + j["text"].get<std::string>() + "; ";
-    }
-    EXPECT_EQ(road,
-              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
-              "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
-              "Start Level 1 Part 4; Complete Level 1 Part 6; "
-              "Complete Level 1; Start Level 2; ");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+}
+
+// The next-day button tapped twice within 50 ms counts one level.
+TEST_F(WhittleBinary, ADoubleTapOnTheNextDayButtonCountsOneLevel) {
+    std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    auto script = nlohmann::json::parse(in);
+    nlohmann::json tap = script[script.size() - 2];
+    double t = tap["t"].get<double>();
+    auto point = tap["down"];
+    script.erase(script.size() - 1);
+    script.push_back({{"t", t + 0.017}, {"up", point}});
+    script.push_back({{"t", t + 0.034}, {"down", point}});
+    script.push_back({{"t", t + 0.05}, {"up", point}});
+    WriteText(dir.path() / "double_tap.json", script.dump());
+    const std::string seconds = std::to_string(t + 1);
+    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + (dir.path() / "double_tap.json").string() + " --data-dir " +
+                  data().string()),
+              0)
+        << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+    EXPECT_NE(err().find("[debug] Manager: the level part is already ending; the second request is ignored"),
+              std::string::npos)
+        << err();
+}
+
+// A level designer opens the level alone: the launch scene's services come with it.
+TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
+    const std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/level1.json --seconds " + seconds + " --input " + input + " --data-dir " +
+                  data().string()),
+              0)
+        << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
+}
+
+TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
+    std::string assets = std::string(WHITTLE_TEST_FIXTURES) + "/bare_launch";
+    EXPECT_EQ(Run("--headless --frames 2 --assets " + assets + " --scene scenes/level.json --data-dir " +
+                  data().string()),
+              2);
+    EXPECT_EQ(err(), "whittle: --scene scenes/level.json: its level sequencer needs the DataManager of the launch "
+                     "scene scenes/launch.json, which has none\n");
+    EXPECT_FALSE(fs::exists(data() / "settings.json"));
 }
 
 }  // namespace
