@@ -19,7 +19,9 @@ PRACTICE = {
 
 if __name__ == "__main__":
     for key, make in PRACTICE.items():
-        stations = [make(), customer.farewell()]
+        farewell = customer.farewell()
+        farewell.world.insert(0, customer.customer)  # the arrival is left out, but the farewell needs its customer
+        stations = [make(), farewell]
         scene.write_json(f"assets/scenes/practice/{key}.json", scene.build(stations))
         events, _ = scene.play(stations, PRACTICE_START)
         scene.write_json(f"tests/fixtures/practice_{key}.json", events)

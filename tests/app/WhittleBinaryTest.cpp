@@ -178,6 +178,18 @@ TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), kPlayedLevelOneRoad);
 }
 
+// The lathe's practice scene played by its input script: two brushes, a cut, the parting and done.
+TEST_F(WhittleBinary, TheLathePracticeScriptEndsTheLathePart) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_lathe.json";
+    const std::string seconds = std::to_string(LastEventTime(input) + 1);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/lathe.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_NE(Lines("analytics/progression.jsonl").find("\"Complete\", \"text\": \"Level 1 Part 0\""), std::string::npos)
+        << Lines("analytics/progression.jsonl");
+}
+
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
     std::string assets = std::string(WHITTLE_TEST_FIXTURES) + "/bare_launch";
     EXPECT_EQ(Run("--headless --frames 2 --assets " + assets + " --scene scenes/level.json --data-dir " +

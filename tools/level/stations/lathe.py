@@ -116,7 +116,7 @@ def carrier():
     sizes = [b[0] for b in BRUSHES]
     return obj("latheTools", "Tool carrier", [
         {"type": "BrushController", "left": "#latheLeft", "right": "#latheRight", "bottom": "#latheBottom",
-         "sliceable": "#lathePiece/Sliceable", "speedY": 0.12, "speedX": 0.12, "center": "#latheCenter",
+         "sliceable": "#lathePiece/Sliceable", "speedY": 0.15, "speedX": 0.12, "center": "#latheCenter",
          "meshDeformer": "#lathePiece/MeshDeformer", "brush": [f"#latheBrush{k}" for k in range(4)],
          "brushPoint": [f"#latheBrushPoint{k}" for k in range(4)], "lerpValues": [b[2] for b in BRUSHES],
          "sizeX": sizes, "brushDepth": [b[1] for b in BRUSHES],
