@@ -7,11 +7,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer, finishing, grater, knife, slicing, standins, table  # noqa: E402
+from level.stations import customer, finishing, grater, knife, lathe, slicing, table  # noqa: E402
 
 
 def road():
-    stations = [customer.arrival(), standins.bowl(), knife.knife(), slicing.slicing(), grater.grater()]
+    stations = [customer.arrival(), lathe.lathe(), knife.knife(), slicing.slicing(), grater.grater()]
     slots = [slot for s in stations for slot in sorted(s.pieces)]
     return stations + [table.table(slots + [8, 9]), finishing.finishing(), customer.farewell()]
 

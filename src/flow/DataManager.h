@@ -28,6 +28,7 @@ private:
     double startTime = 0;
     double levelStartTime = 0;
     std::string aloneScene_;
+    bool levelEnding_ = false;  // between a level's end and the next level scene's load
 };
 
 }  // namespace whittle

@@ -16,9 +16,10 @@ void UIManager::Start() {
 }
 
 void UIManager::NextScene() {
-    int stored = Settings::GetInt("CurrentLevel", 1);
-    int next = (stored + 1) % SceneManager::sceneCountInBuildSettings();
-    if (next == 0) next = 1;
+    // In 64 bits, so the largest stored index wraps to the first level, not to a negative one.
+    long long stored = Settings::GetInt("CurrentLevel", 1);
+    int next = static_cast<int>((stored + 1) % SceneManager::sceneCountInBuildSettings());
+    if (next <= 0) next = 1;
     Settings::SetInt("CurrentLevel", next);
     SceneManager::LoadScene(next);
 }

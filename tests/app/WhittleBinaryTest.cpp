@@ -90,12 +90,23 @@ TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
               std::string::npos);
 }
 
+// A number too large for a double used to abort every launch, the file left in place.
 TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
-    WriteText(data() / "settings.json", "{\"Level\": \"two\"}");
+    for (const char* text : {"{\"Level\": 1e400}", "{\"Level\": 3"}) {
+        WriteText(data() / "settings.json", text);
+        ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
+        EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
+        EXPECT_NE(err().find("corrupt"), std::string::npos);
+    }
+    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": 1e400}");
+    EXPECT_EQ(Lines("settings.json.corrupt.2"), "{\"Level\": 3");
+}
+
+TEST_F(WhittleBinary, OneBadValueInTheSettingsKeepsTheProgress) {
+    WriteText(data() / "settings.json", R"({"Level": 7, "Other": "x"})");
     ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
-    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": \"two\"}");
-    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
-    EXPECT_NE(err().find("corrupt"), std::string::npos);
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 8\n}\n");
+    EXPECT_NE(err().find("\"Other\""), std::string::npos) << err();
 }
 
 }  // namespace
@@ -139,6 +150,30 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
 }
 
+// The next-day button tapped twice within 50 ms counts one level.
+TEST_F(WhittleBinary, ADoubleTapOnTheNextDayButtonCountsOneLevel) {
+    std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    auto script = nlohmann::json::parse(in);
+    nlohmann::json tap = script[script.size() - 2];
+    double t = tap["t"].get<double>();
+    auto point = tap["down"];
+    script.erase(script.size() - 1);
+    script.push_back({{"t", t + 0.017}, {"up", point}});
+    script.push_back({{"t", t + 0.034}, {"down", point}});
+    script.push_back({{"t", t + 0.05}, {"up", point}});
+    WriteText(dir.path() / "double_tap.json", script.dump());
+    const std::string seconds = std::to_string(t + 1);
+    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + (dir.path() / "double_tap.json").string() + " --data-dir " +
+                  data().string()),
+              0)
+        << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
+    EXPECT_NE(err().find("[debug] Manager: the level part is already ending; the second request is ignored"),
+              std::string::npos)
+        << err();
+}
+
 // A level designer opens the level alone: the launch scene's services come with it.
 TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
     std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
@@ -162,6 +197,18 @@ TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButto
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
               "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; Complete Level 1; "
               "Start Level 2; ");
+}
+
+// The lathe's practice scene played by its input script: two brushes, a cut, the parting and done.
+TEST_F(WhittleBinary, TheLathePracticeScriptEndsTheLathePart) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_lathe.json";
+    const std::string seconds = std::to_string(LastEventTime(input) + 1);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/lathe.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_NE(Lines("analytics/progression.jsonl").find("\"Complete\", \"text\": \"Level 1 Part 0\""), std::string::npos)
+        << Lines("analytics/progression.jsonl");
 }
 
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {

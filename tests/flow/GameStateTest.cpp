@@ -1,3 +1,4 @@
+#include <limits>
 #include "flow/BaseController.h"
 #include "flow/GameManager.h"
 #include "flow/StartFromLastLevel.h"
@@ -51,7 +52,8 @@ TEST_F(GameState, TheNextButtonSkipsTheLaunchSceneAndWrapsAround) {
         int expected;
     };
     for (Case c : {Case{4, 3, 1}, Case{4, std::nullopt, 2}, Case{4, 1, 2}, Case{2, 1, 1}, Case{2, std::nullopt, 1},
-                   Case{2, 0, 1}}) {
+                   Case{2, 0, 1}, Case{5, std::numeric_limits<int>::max(), 3},
+                   Case{4, std::numeric_limits<int>::max(), 1}, Case{4, -2, 1}}) {
         UseScenes(c.scenes);
         Settings::DeleteAll();
         if (c.stored) Settings::SetInt("CurrentLevel", *c.stored);

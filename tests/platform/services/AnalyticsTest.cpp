@@ -84,6 +84,21 @@ TEST_F(AnalyticsTest, PublisherDebugPanelShowsTheLastEvents) {
     EXPECT_TRUE(PublisherAnalytics::lastEvents(5).empty());
 }
 
+TEST_F(AnalyticsTest, AnAnalyticsFileThatIsASymlinkIsNeverAppendedThrough) {
+    const fs::path elsewhere = dataDir.path() / "elsewhere.txt";
+    WriteText(elsewhere, "someone else's file\n");
+    fs::create_directories(dataDir.path() / "analytics");
+    fs::create_symlink(elsewhere, analytics("progression.jsonl"));
+    fs::create_symlink(elsewhere, analytics("publisher.jsonl"));
+
+    ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1");
+    PublisherAnalytics::GameStart();
+
+    EXPECT_EQ(ReadText(elsewhere), "someone else's file\n");
+    ASSERT_EQ(log.warnings().size(), 2u);
+    EXPECT_NE(log.warnings()[0].text.find("symlink"), std::string::npos) << log.warnings()[0].text;
+}
+
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenLogsAWarningAndKeepsTheEvent) {
     WriteText(dataDir.path() / "analytics", "a file where the folder should be");
 
