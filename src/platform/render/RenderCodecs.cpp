@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/render/DentedMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshGenerators.h"
 #include "platform/render/RenderAssets.h"
@@ -32,6 +33,7 @@ public:
         if (v.size() < 2) ctx_.Fail(at_ + "/" + name, std::string(name) + " needs at least 2 values");
         return v;
     }
+    std::vector<vec3> Vec3s(const char* name) { return Read<std::vector<vec3>>(name, {}); }
     // Call after reading every parameter.
     void RejectOthers() const {
         for (const auto& [key, value] : j_.items())
@@ -55,6 +57,19 @@ private:
     std::set<std::string> used_;
 };
 
+DentedMesh::Options DentedOptions(GeneratorParameters& p) {
+    DentedMesh::Options o;
+    o.radii = p.Vec3("radii", o.radii);
+    o.ribs = p.Count("ribs", 0, 0);
+    o.ribDepth = p.Float("ribDepth", 0);
+    o.dents = p.Vec3s("dents");
+    o.dentAngle = p.Float("dentAngle", o.dentAngle);
+    o.dentDepth = p.Float("dentDepth", o.dentDepth);
+    o.segments = p.Count("segments", o.segments, 3);
+    o.rings = p.Count("rings", o.rings, 2);
+    return o;
+}
+
 Mesh Generate(const std::string& generator, GeneratorParameters& p, const LoadContext& ctx, const std::string& at) {
     if (generator == "cube") return MeshGenerators::Cube(p.Vec3("size", vec3(1)));
     if (generator == "sphere")
@@ -73,8 +88,10 @@ Mesh Generate(const std::string& generator, GeneratorParameters& p, const LoadCo
                                           p.Count("segments", 32, 3));
     if (generator == "revolution")
         return MeshGenerators::Revolution(p.Floats("radii"), p.Float("length", 2), p.Count("segments", 32, 3));
+    if (generator == "dentedEllipsoid") return DentedMesh::Make(DentedOptions(p));
     ctx.Fail(at + "/generator", "unknown mesh generator \"" + generator +
-                                    "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution)");
+                                    "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution, "
+                                    "dentedEllipsoid)");
 }
 
 std::shared_ptr<Mesh> GeneratedMesh(const json& j, const LoadContext& ctx, const std::string& at) {
