@@ -13,10 +13,7 @@ using json = nlohmann::json;
 // The table of the real level: a scene that would break while the player drags is refused.
 class TableScene : public TestWorld {
 protected:
-    static json Level() {
-        std::ifstream in(Paths::assetDir() / "scenes/level1.json");
-        return json::parse(in);
-    }
+    static json Level() { return FlatLevelOne(Paths::assetDir()); }
     std::string LoadError(const json& level) {
         try {
             world().Commit(SceneLoader(world()).StageJson(level, "level1.json"));

@@ -27,7 +27,7 @@ FOODS = [
     Food(skin="textures/carrot_skin.png", fresh=[1, 0.6, 0.16, 1], crown=[0.8, 0.45, 0.15, 1], top=[0.3, 0.68, 0.22, 1]),
     Food(skin="textures/parsnip_skin.png", fresh=[1, 0.96, 0.8, 1], crown=[0.82, 0.74, 0.52, 1],
          top=[0.42, 0.7, 0.3, 1]),
-    Food(skin="textures/purple_carrot_skin.png", fresh=[0.92, 0.5, 0.62, 1], crown=[0.4, 0.14, 0.32, 1],
+    Food(skin="textures/purple_carrot_skin.png", fresh=[0.66, 0.22, 0.52, 1], crown=[0.4, 0.14, 0.32, 1],
          top=[0.26, 0.58, 0.24, 1]),
 ]
 
