@@ -20,7 +20,9 @@ SPEED = 0.0035           # path parameter per pixel: the beet keeps up with the 
 
 @dataclass
 class Food:
-    """What a variant grates: a leafy root's colours, its shreds and its juice."""
+    """What a variant grates: a leafy root's profile (radius over its length, in parts of its radius) and
+    colours, its shreds and its juice."""
+    profile: list
     body: list
     tail: list
     shreds: list
@@ -30,13 +32,13 @@ class Food:
 
 
 FOODS = [
-    Food(body=[0.42, 0.04, 0.2, 1], tail=[0.3, 0.02, 0.14, 1],  # a red beet
+    Food(profile=[0.3, 0.75, 0.95, 1, 0.96, 0.8, 0.52, 0.2], body=[0.42, 0.04, 0.2, 1], tail=[0.3, 0.02, 0.14, 1],  # a red beet
          shreds=[[0.55, 0.05, 0.27, 1], [0.62, 0.08, 0.33, 1], [0.47, 0.03, 0.22, 1]], leaf=[0.24, 0.58, 0.24, 1],
          stem=[0.66, 0.16, 0.34, 1], juice=[0.4, 0.02, 0.18, 1]),
-    Food(body=[0.92, 0.62, 0.16, 1], tail=[0.7, 0.42, 0.1, 1],  # a golden beet
+    Food(profile=[0.3, 0.75, 0.95, 1, 0.96, 0.8, 0.52, 0.2], body=[0.92, 0.62, 0.16, 1], tail=[0.7, 0.42, 0.1, 1],  # a golden beet
          shreds=[[1, 0.72, 0.2, 1], [0.98, 0.8, 0.32, 1], [0.9, 0.6, 0.14, 1]], leaf=[0.3, 0.62, 0.26, 1],
          stem=[0.86, 0.7, 0.3, 1], juice=[0.85, 0.55, 0.1, 1]),
-    Food(body=[0.56, 0.3, 0.58, 1], tail=[0.92, 0.9, 0.84, 1],  # a turnip
+    Food(profile=[0.5, 0.92, 1, 0.97, 0.84, 0.58, 0.28, 0.08], body=[0.56, 0.3, 0.58, 1], tail=[0.92, 0.9, 0.84, 1],  # a turnip
          shreds=[[0.86, 0.72, 0.9, 1], [0.7, 0.48, 0.76, 1], [0.95, 0.9, 0.96, 1]], leaf=[0.34, 0.6, 0.22, 1],
          stem=[0.6, 0.7, 0.4, 1], juice=[0.86, 0.84, 0.8, 1]),
 ]
@@ -54,8 +56,12 @@ def beet_model(k, size, food):
                  [0.09 * side * size, 0.1 * size, -0.85 * r - 0.14 * size], rot=[-20, turn, 0],
                  ),
         ]
-    return obj(f"beetModel{k}", f"Beet, {'whole' if k == 0 else 'grated ' + str(k)}", shape(
-        {"generator": "ellipsoid", "radii": [r, r * 0.94, r]}, food.body), [
+    # The root's body is a solid of revolution along its own z, from the leafy top to the tail.
+    body = prop(f"beetBody{k}", "Body", {"generator": "revolution", "radii": [round(f * r, 4) for f in food.profile],
+                                         "length": round(1.9 * r, 4), "segments": 28}, food.body, [0, 0, 0],
+                rot=[0, -90, 0])
+    return obj(f"beetModel{k}", f"Beet, {'whole' if k == 0 else 'grated ' + str(k)}", children=[
+        body,
         prop(f"beetTail{k}", "Tail", {"generator": "ellipsoid", "radii": [0.022 * size, 0.022 * size, 0.09 * size]},
              food.tail, [0, -0.01, r + 0.05 * size]),
         *leaves], active=k == 0)
