@@ -8,6 +8,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/settings/Settings.h"
 #include "support/SceneJson.h"
+#include "support/SceneLoadError.h"
 #include "support/TestWorld.h"
 #include "table/InventoryManager.h"
 
@@ -100,14 +101,7 @@ TEST_F(LevelVariants, EachVariantBringsItsOwnFood) {
 
 class VariantPickerScene : public TestWorld {
 protected:
-    std::string LoadError(const json& scene) {
-        try {
-            world().Commit(SceneLoader(world()).StageJson(scene, "level.json"));
-        } catch (const SceneError& e) {
-            return e.what();
-        }
-        return "";
-    }
+    std::string LoadError(const json& scene) { return SceneLoadError(world(), scene, "level.json"); }
     static json Scene(json variants, bool firstActive) {
         return {{"objects",
                  {{{"id", "picker"}, {"components", {{{"type", "VariantPicker"}, {"variants", variants}}}}},

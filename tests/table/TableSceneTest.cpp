@@ -3,6 +3,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/SceneJson.h"
+#include "support/SceneLoadError.h"
 #include "support/TestWorld.h"
 
 namespace whittle::test {
@@ -14,14 +15,7 @@ using json = nlohmann::json;
 class TableScene : public TestWorld {
 protected:
     static json Level() { return FlatLevelOne(Paths::assetDir()); }
-    std::string LoadError(const json& level) {
-        try {
-            world().Commit(SceneLoader(world()).StageJson(level, "level1.json"));
-        } catch (const SceneError& e) {
-            return e.what();
-        }
-        return "";
-    }
+    std::string LoadError(const json& level) { return SceneLoadError(world(), level, "level1.json"); }
 };
 
 TEST_F(TableScene, MissingTablePiecesAreNamedWithTheirPlace) {
