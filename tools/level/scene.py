@@ -118,21 +118,32 @@ def canvas(station_interface):
 
 
 def build(stations):
+    """A scene of one road: the shared room with the stations' objects laid out flat (practice scenes)."""
+    return {"objects": shared(stations) + road_objects(stations)}
+
+
+def shared(stations):
+    """What every variant of a level scene shares: the camera, the viewpoints (a variant keeps the
+    stations in their places) and the room."""
+    # The knife and the guided slicer have the camera follow their knife along x.
+    camera = obj("camera", "Main Camera",
+                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]},
+                  {"type": "CameraFollow", "enabled": False}],
+                 pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
+    return [camera, *(s.view for s in stations), *room()]
+
+
+def road_objects(stations):
+    """The stations' objects, their pieces, the sequencer with the level parts, and the interface."""
     pieces, strip_scale = {}, {}
     for s in stations:
         pieces.update(s.pieces)
         strip_scale.update(s.strip_scale)
     for slot in range(SLOTS):
         pieces.setdefault(slot, empty_slot(slot))
-    # The knife and the guided slicer have the camera follow their knife along x.
-    camera = obj("camera", "Main Camera",
-                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]},
-                  {"type": "CameraFollow", "enabled": False}],
-                 pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
     world = [o for s in stations for o in s.world]
     interface = [o for s in stations for o in s.interface]
-    return {"objects": [camera, *(s.view for s in stations), *room(), *world,
-                        *(pieces[i] for i in range(SLOTS)), managers(stations, pieces, strip_scale), canvas(interface)]}
+    return [*world, *(pieces[i] for i in range(SLOTS)), managers(stations, pieces, strip_scale), canvas(interface)]
 
 
 def play(stations, start=LEVEL_START):
