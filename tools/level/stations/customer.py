@@ -4,7 +4,7 @@ from level.station import Station
 
 COUNTER_VIEW = ([0, 1.75, -4.2], [5, 0, 0])
 
-customer = obj("customer", "Customer", [{"type": "Animator"},
+customer = obj("customer", "Customer", [{"type": "FigureAnimator"},
                                         {"type": "CustomerBody", "shirt": [0.3, 0.55, 0.85, 1], "height": 1.7}],
                active=False, pos=[-5, 0, 1.5], rot=[0, 180, 0])
 
@@ -19,7 +19,7 @@ def arrival():
         world=[customer,
                obj("customerPlace", "Customer place", pos=[0, 0, 1.5]),
                obj("arrival", "Customer arrival", [{"type": "CustomerAnimation", "startButton": "#startButton",
-                                                    "anim": "#customer/Animator", "obj": "#customer",
+                                                    "anim": "#customer/FigureAnimator", "obj": "#customer",
                                                     "position": "#customerPlace", "spriteCustomer": "#orderBubble"}],
                    active=False)],
         play=tap(2.667, 270, 160),  # the start button, once the customer stands at the counter
@@ -50,7 +50,7 @@ def farewell():
                obj("dishDown", "Dish set down", pos=[0, 0.76, 0.3]), obj("dishUp", "Dish held up", pos=[0, 1.0, 0.1]),
                confetti,
                obj("farewell", "Customer farewell", [{"type": "CustomerEndAnimation", "customerGoPosition": "#customerGo",
-                                                      "anim": "#customer/Animator", "obj": "#dish",
+                                                      "anim": "#customer/FigureAnimator", "obj": "#dish",
                                                       "objPosition": "#dishDown", "objUpPosition": "#dishUp",
                                                       "confetti": "#confetti", "nextDayButton": "#nextDayButton"}],
                    active=False)],
