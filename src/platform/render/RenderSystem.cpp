@@ -7,6 +7,7 @@
 #include "platform/render/DebugDraw.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/ShadowFrustum.h"
 
 namespace whittle {
@@ -23,7 +24,9 @@ void AddRenderer(const MeshRenderer& renderer, std::vector<RenderItem>& items) {
     const MeshFilter* filter = renderer.object().Get<MeshFilter>();
     if (!filter || !filter->sharedMesh) return;
     const mat4 toWorld = renderer.object().transform().localToWorldMatrix();
-    const bool castsShadow = renderer.castShadows && !OnInterface(renderer.object());
+    // Sparks and shreds are too small and quick for a shadow: they would only speckle the bench.
+    const bool castsShadow = renderer.castShadows && !renderer.object().Get<ParticleSystem>() &&
+                             !OnInterface(renderer.object());
     const auto& materials = renderer.sharedMaterials;
     const int subMeshes = static_cast<int>(filter->sharedMesh->subMeshes.size());
     for (int i = 0; i < subMeshes; ++i) {
