@@ -66,19 +66,19 @@ uniform float uShadows;
 uniform float uShadowTexel;
 uniform highp sampler2DShadow uShadowMap;
 out vec4 fragColor;
-// How much of the key light reaches here: nine filtered taps, so the edge is a soft band, and a
-// fade towards the map's border, so where the map ends shows no seam.
+// How much of the key light reaches here: four taps, each filtered over 2x2 texels by the hardware,
+// so the edge is a soft band at a quarter of a 3x3 kernel's cost, and a fade towards the map's
+// border, so where the map ends shows no seam.
 float KeyLight() {
     if (uShadows < 0.5) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     vec2 border = abs(p.xy * 2.0 - 1.0);
     float fade = smoothstep(0.8, 1.0, max(max(border.x, border.y), p.z));
     if (fade >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(i), float(j)) * uShadowTexel * 1.5, p.z - 0.0004));
-    return mix(sum / 9.0, 1.0, fade);
+    float d = p.z - 0.0004, r = uShadowTexel * 1.2;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-r, -r), d)) + texture(uShadowMap, vec3(p.xy + vec2(r, -r), d)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-r, r), d)) + texture(uShadowMap, vec3(p.xy + vec2(r, r), d));
+    return mix(sum * 0.25, 1.0, fade);
 }
 void main() {
     vec3 toEye = uOrthographic > 0.5 ? -uCameraForward : normalize(uCameraPosition - vWorld);
