@@ -8,7 +8,7 @@ SHIRTS = [[0.3, 0.55, 0.85, 1], [0.85, 0.35, 0.4, 1], [0.35, 0.65, 0.4, 1]]  # a
 
 
 def the_customer(variant=0):
-    return obj("customer", "Customer", [{"type": "Animator"},
+    return obj("customer", "Customer", [{"type": "FigureAnimator"},
                                         {"type": "CustomerBody", "shirt": SHIRTS[variant], "height": 1.7}],
                active=False, pos=[-5, 0, 1.5], rot=[0, 180, 0])
 
@@ -26,7 +26,7 @@ def arrival(variant=0):
         world=[the_customer(variant),
                obj("customerPlace", "Customer place", pos=[0, 0, 1.5]),
                obj("arrival", "Customer arrival", [{"type": "CustomerAnimation", "startButton": "#startButton",
-                                                    "anim": "#customer/Animator", "obj": "#customer",
+                                                    "anim": "#customer/FigureAnimator", "obj": "#customer",
                                                     "position": "#customerPlace", "spriteCustomer": "#orderBubble"}],
                    active=False)],
         play=tap(2.667, 270, 160),  # the start button, once the customer stands at the counter
@@ -60,7 +60,7 @@ def farewell(variant=0):
                obj("dishDown", "Dish set down", pos=[0, 0.76, 0.3]), obj("dishUp", "Dish held up", pos=[0, 1.0, 0.1]),
                confetti,
                obj("farewell", "Customer farewell", [{"type": "CustomerEndAnimation", "customerGoPosition": "#customerGo",
-                                                      "anim": "#customer/Animator", "obj": "#dish",
+                                                      "anim": "#customer/FigureAnimator", "obj": "#dish",
                                                       "objPosition": "#dishDown", "objUpPosition": "#dishUp",
                                                       "confetti": "#confetti", "nextDayButton": "#nextDayButton"}],
                    active=False)],
