@@ -64,6 +64,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++parentChanges_;
     Touch();
     if (!keepWorldPose) return;
     SetPosition(worldPos);

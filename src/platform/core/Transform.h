@@ -78,12 +78,15 @@ public:
     uint64_t worldStamp() const;
     // Rises with every change of any transform (main thread only).
     static uint64_t changeCount() { return changeCount_; }
+    // Rises whenever any transform moves to another parent (main thread only).
+    static uint64_t parentChanges() { return parentChanges_; }
 
 private:
     // Stamps come from one rising counter, so the newest change on a chain is its largest.
     void Touch() { stamp_ = ++changeCount_; }
 
     static inline uint64_t changeCount_ = 0;
+    static inline uint64_t parentChanges_ = 0;
     uint64_t stamp_ = 0;
     Object* object_;
     vec3 localPosition_{0, 0, 0};
