@@ -4,7 +4,10 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/WorldSetup.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 using namespace whittle;
@@ -55,5 +58,26 @@ void BM_FrameOfTenThousandObjectsWithSystems(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_FrameOfTenThousandObjectsWithSystems);
+
+// The same again with a main camera and an interface of 200 elements that stays still.
+void BM_FrameOfTenThousandObjectsWithInterface(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    WorldSetup::InstallSystems(world);
+    Object& eye = world.CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.Add<Camera>();
+    Object& canvas = world.CreateObject("Canvas");
+    canvas.Add<Canvas>();
+    for (int i = 0; i < 200; ++i) {
+        Object& element = world.CreateObject("element");
+        element.transform().SetParent(&canvas.transform());
+        element.Add<RectTransform>().anchoredPosition = {float(i % 10) * 50, float(i / 10) * 40};
+    }
+    Populate(world);
+    for (auto _ : state) world.Step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_FrameOfTenThousandObjectsWithInterface);
 
 }  // namespace
