@@ -38,26 +38,19 @@ void BM_FramePeerVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FramePeerVirtualLoop);
 
-// One frame of 10,000 objects with one trivial component each, in a world of the engine alone.
+// One frame of 10,000 objects with one trivial component each, in a world of the engine alone
+// or with every system the game installs (physics, interface, layout).
+template <bool withSystems>
 void BM_FrameOfTenThousandObjects(benchmark::State& state) {
     Time::Reset();
     World world;
+    if (withSystems) WorldSetup::InstallSystems(world);
     Populate(world);
     for (auto _ : state) world.Step(1.0 / 60);
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_FrameOfTenThousandObjects);
-
-// The same frame in a world with every system the game installs (physics, interface, layout).
-void BM_FrameOfTenThousandObjectsWithSystems(benchmark::State& state) {
-    Time::Reset();
-    World world;
-    WorldSetup::InstallSystems(world);
-    Populate(world);
-    for (auto _ : state) world.Step(1.0 / 60);
-    state.SetItemsProcessed(state.iterations() * kObjects);
-}
-BENCHMARK(BM_FrameOfTenThousandObjectsWithSystems);
+BENCHMARK(BM_FrameOfTenThousandObjects<false>);
+BENCHMARK(BM_FrameOfTenThousandObjects<true>);
 
 // The same again with a main camera and an interface of 200 elements that stays still.
 void BM_FrameOfTenThousandObjectsWithInterface(benchmark::State& state) {

@@ -55,37 +55,26 @@ void BM_RaycastPeerBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastPeerBullet)->Arg(50)->Arg(500)->Arg(5000);
 
-// Ours on the same boxes: Physics::Raycast, nothing moved since the last frame.
+// Ours on the same boxes with Physics::Raycast; args: colliders, moving (1: one object far from
+// the ray moves before every cast; 0: nothing moved since the last frame).
 void BM_RaycastAmongColliders(benchmark::State& state) {
     Time::Reset();
     World world;
     WorldSetup::InstallSystems(world);
     Scatter(world, static_cast<int>(state.range(0)));
-    world.Step(1.0 / 60);
-    for (auto _ : state) {
-        RaycastHit hit;
-        benchmark::DoNotOptimize(Physics::Raycast(kGridRay, hit));
-    }
-}
-BENCHMARK(BM_RaycastAmongColliders)->Arg(50)->Arg(500)->Arg(5000);
-
-// Ours when one object far from the ray moves before every cast.
-void BM_RaycastAfterOneMove(benchmark::State& state) {
-    Time::Reset();
-    World world;
-    WorldSetup::InstallSystems(world);
-    Scatter(world, static_cast<int>(state.range(0)));
     Object& mover = world.CreateObject("mover");
+    mover.transform().SetPosition({100, -50, 10});
     mover.Add<BoxCollider>();
     world.Step(1.0 / 60);
+    const bool moving = state.range(1) != 0;
     float x = 100;
     for (auto _ : state) {
-        mover.transform().SetPosition({x += 0.001f, -50, 10});
+        if (moving) mover.transform().SetPosition({x += 0.001f, -50, 10});
         RaycastHit hit;
         benchmark::DoNotOptimize(Physics::Raycast(kGridRay, hit));
     }
 }
-BENCHMARK(BM_RaycastAfterOneMove)->Arg(50)->Arg(500)->Arg(5000);
+BENCHMARK(BM_RaycastAmongColliders)->ArgsProduct({{50, 500, 5000}, {0, 1}})->ArgNames({"colliders", "moving"});
 
 // A frame of a pile of falling spheres on a table with a trigger volume over it.
 void BM_PhysicsFrameOfFallingBodies(benchmark::State& state) {
