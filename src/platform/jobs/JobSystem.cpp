@@ -36,8 +36,10 @@ std::unique_ptr<WorkerPool>& Pool() {
 // The cost rule for short passes. Work is counted in units of about one range-kernel index
 // (a nanosecond or two); an index job's index, a call of its own, counts as kIndexJobUnits.
 // A pass gets one thread per kUnitsPerThread units, so no thread's share is shorter than its
-// cost of joining. Sleeping workers are woken only for passes of kWakeUnits or more, long
-// enough to outlast a wake-up; shorter passes use the workers that are awake, or run inline.
+// cost of joining. Besides the workers that are awake, a pass wakes one sleeping worker per
+// kWakeUnits, a share long enough to outlast a wake-up; a woken worker that is late or loses
+// its core holds up the whole pass, so a cold pass wakes few, and back-to-back passes wake
+// more as they go. A pass too short for any of this runs inline.
 constexpr int64_t kIndexJobUnits = 8;
 constexpr int64_t kUnitsPerThread = 4096;
 constexpr int64_t kWakeUnits = 64 * 1024;
@@ -53,7 +55,8 @@ int CoreCount() {
 int HelpersFor(int64_t units, const WorkerPool& pool) {
     const int64_t threads = std::clamp<int64_t>(units / kUnitsPerThread, 1, pool.workerCount() + 1);
     const int wanted = static_cast<int>(threads) - 1;
-    return units >= kWakeUnits ? wanted : pool.AwakeHelpers(wanted);
+    const int woken = static_cast<int>(units / kWakeUnits);
+    return std::min(wanted, pool.AwakeHelpers(wanted) + woken);
 }
 
 WorkerPool& PoolLocked() {

@@ -39,8 +39,8 @@ WorkerPool::WorkerPool(int workers) : slots_(std::make_unique<Slot[]>(static_cas
 WorkerPool::~WorkerPool() {
     stopping_.store(true);
     for (int i = 0; i < workerCount(); ++i) {
-        slots_[i].ticket.fetch_add(2);
-        slots_[i].ticket.notify_one();
+        slots_[i].offers.fetch_add(1);
+        slots_[i].offers.notify_one();
     }
     for (std::thread& t : threads_) t.join();
 }
@@ -65,7 +65,7 @@ void WorkerPool::Run(const RangeTask& task, int helpers) {
     chunksDone_.store(0, std::memory_order_relaxed);
     const uint64_t closed = (ticket_.load(std::memory_order_relaxed) | kOpen) + 1;
     ticket_.store(closed | kOpen);
-    for (int i = 0; i < helpers; ++i) slots_[i].ticket.store(closed | kOpen);
+    for (int i = 0; i < helpers; ++i) slots_[i].offers.fetch_add(1);
     if (helpers > 0) Wake(0);
 
     RunChunks(task);
@@ -82,21 +82,21 @@ void WorkerPool::Run(const RangeTask& task, int helpers) {
 }
 
 void WorkerPool::Wake(int index) {
-    // Seen asleep after the ticket was stored: it waits, or its wait sees the new ticket.
-    if (index < workerCount() && slots_[index].asleep.load()) slots_[index].ticket.notify_one();
+    // Seen asleep after the offer was made: it waits, or its wait sees the new offer.
+    if (index < workerCount() && slots_[index].asleep.load()) slots_[index].offers.notify_one();
 }
 
 void WorkerPool::WorkerLoop(int index) {
     insideTask = true;
-    uint64_t seen = 0;
+    uint32_t seen = 0;
     while (true) {
-        seen = WaitForTicket(slots_[index], seen);
+        seen = WaitForOffer(slots_[index], seen);
         if (stopping_.load()) return;
         const int helpers = helpers_.load(std::memory_order_relaxed);
         for (int child : {2 * index + 1, 2 * index + 2})
             if (child < helpers) Wake(child);
         RangeTask task;
-        if (!Join(seen, task)) continue;
+        if (!Join(ticket_.load(std::memory_order_acquire), task)) continue;
         RunChunks(task);
         Leave();
     }
@@ -118,18 +118,18 @@ void WorkerPool::Leave() {
     if (joinedWorkers_.fetch_sub(1, std::memory_order_acq_rel) == 1) joinedWorkers_.notify_all();
 }
 
-uint64_t WorkerPool::WaitForTicket(Slot& slot, uint64_t seen) const {
+uint32_t WorkerPool::WaitForOffer(Slot& slot, uint32_t seen) const {
     const auto spinUntil = std::chrono::steady_clock::now() + kSpinTime;
     for (int i = 0;; ++i) {
-        const uint64_t now = slot.ticket.load(std::memory_order_acquire);
+        const uint32_t now = slot.offers.load(std::memory_order_acquire);
         if (now != seen) return now;
         if ((i & 63) == 63 && std::chrono::steady_clock::now() > spinUntil) break;
         CpuRelax();
     }
     slot.asleep.store(true);
-    slot.ticket.wait(seen);
+    slot.offers.wait(seen);
     slot.asleep.store(false);
-    return slot.ticket.load(std::memory_order_acquire);
+    return slot.offers.load(std::memory_order_acquire);
 }
 
 void WorkerPool::RunChunks(const RangeTask& task) {

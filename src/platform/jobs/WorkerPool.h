@@ -34,13 +34,14 @@ public:
     static bool InsideTask();
 
 private:
+    // 32 bits, so a sleeping worker waits on its own word and a wake reaches it alone.
     struct alignas(64) Slot {
-        std::atomic<uint64_t> ticket{0};  // the newest task offered to this worker
+        std::atomic<uint32_t> offers{0};  // rises each time a task is offered to this worker
         std::atomic<bool> asleep{false};
     };
 
     void WorkerLoop(int index);
-    uint64_t WaitForTicket(Slot& slot, uint64_t seen) const;
+    uint32_t WaitForOffer(Slot& slot, uint32_t seen) const;
     void Wake(int index);
     bool Join(uint64_t ticket, RangeTask& task);
     void Leave();
