@@ -42,7 +42,7 @@ std::unique_ptr<WorkerPool>& Pool() {
 // more as they go. A pass too short for any of this runs inline.
 constexpr int64_t kIndexJobUnits = 8;
 constexpr int64_t kUnitsPerThread = 4096;
-constexpr int64_t kWakeUnits = 64 * 1024;
+constexpr int64_t kWakeUnits = 128 * 1024;
 
 int CoreCount() {
     cpu_set_t allowed;
