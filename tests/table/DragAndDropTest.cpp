@@ -176,5 +176,21 @@ TEST_F(DragAndDrop, TheBarFillsPlaceByPlaceAndTheLastEndsThePartOnce) {
     EXPECT_FALSE(strip->activeSelf());
 }
 
+TEST_F(DragAndDrop, OnceThePartHasEndedNoPieceCanBePickedUp) {
+    PutOnPlace(0, 0);
+    PutOnPlace(7, 1);
+    PutOnPlace(8, 2);
+    PutOnPlace(9, 3);
+    ASSERT_EQ(table->Get<PlacesManager>(), nullptr);
+    for (int i = 0; i < kSlots; ++i) EXPECT_FALSE(pieces[i]->Get<DragableController>()->enabled()) << i;
+    // Even a piece switched back on: the table it would be dragged to is gone.
+    pieces[7]->Get<DragableController>()->SetEnabled(true);
+    Transform* on = pieces[7]->transform().parent();
+    Press(7);
+    DragTo(AimAtPlace(0));
+    Release(AimAtPlace(0));
+    EXPECT_EQ(pieces[7]->transform().parent(), on);
+}
+
 }  // namespace
 }  // namespace whittle::test
