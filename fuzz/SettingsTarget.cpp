@@ -11,7 +11,7 @@ void SettingsFile(std::string_view input) {
     Settings::Reload();
     Settings::GetInt("Level", 1);
     Settings::HasKey("vibration");
-    Settings::SetInt("Level", Settings::GetInt("Level") + 1);
+    Settings::SetInt("Level", Settings::GetInt("Level") / 2);  // and written back
     Settings::Reload();
 }
 

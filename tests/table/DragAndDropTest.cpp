@@ -182,14 +182,18 @@ TEST_F(DragAndDrop, OnceThePartHasEndedNoPieceCanBePickedUp) {
     PutOnPlace(8, 2);
     PutOnPlace(9, 3);
     ASSERT_EQ(table->Get<PlacesManager>(), nullptr);
-    for (int i = 0; i < kSlots; ++i) EXPECT_FALSE(pieces[i]->Get<DragableController>()->enabled()) << i;
+    // Pieces that never entered the strip were made draggable too; placed ones are done with it.
+    for (int i = 0; i < kSlots; ++i)
+        if (auto* dragable = pieces[i]->Get<DragableController>()) EXPECT_FALSE(dragable->enabled()) << i;
     // Even a piece switched back on: the table it would be dragged to is gone.
-    pieces[7]->Get<DragableController>()->SetEnabled(true);
-    Transform* on = pieces[7]->transform().parent();
-    Press(7);
-    DragTo(AimAtPlace(0));
-    Release(AimAtPlace(0));
-    EXPECT_EQ(pieces[7]->transform().parent(), on);
+    DragableController& dragable = *pieces[1]->Get<DragableController>();
+    dragable.SetEnabled(true);
+    Transform* on = pieces[1]->transform().parent();
+    dragable.OnPointerDown();
+    dragable.OnPointerDrag();
+    dragable.OnPointerUp();
+    Step();
+    EXPECT_EQ(pieces[1]->transform().parent(), on);
 }
 
 }  // namespace

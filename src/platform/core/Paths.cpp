@@ -5,6 +5,10 @@
 
 namespace whittle {
 namespace {
+// What Linux allows of a path and of one name in it.
+constexpr size_t kMaxPath = 4096;
+constexpr size_t kMaxName = 255;
+
 std::filesystem::path& dataDirValue() {
     static std::filesystem::path dir = Paths::DefaultDataDir();
     return dir;
@@ -38,6 +42,16 @@ std::optional<std::filesystem::path> Paths::AssetFile(const std::filesystem::pat
         problem = "the asset path \"" + text + "\" holds a zero character";
         return std::nullopt;
     }
+    // Refused before the system is asked, whichever folders of the path exist.
+    if (text.size() > kMaxPath) {
+        problem = "the asset path \"" + text.substr(0, 64) + "...\" is longer than " + std::to_string(kMaxPath) + " characters";
+        return std::nullopt;
+    }
+    for (const auto& part : relative)
+        if (part.native().size() > kMaxName) {
+            problem = "the asset path \"" + text + "\" has a name longer than " + std::to_string(kMaxName) + " characters";
+            return std::nullopt;
+        }
     std::error_code error;
     std::filesystem::path root = std::filesystem::weakly_canonical(assetDir(), error);
     std::filesystem::path full;

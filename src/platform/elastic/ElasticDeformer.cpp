@@ -75,10 +75,11 @@ bool ElasticDeformer::Advance(float dt) {
     // Steps no longer than the spring's own time scale keep the explicit steps stable.
     const float shortest = std::min(kMaxStep, 1 / (std::sqrt(k) + c + 1e-6f));
     const double wanted = std::ceil(double(dt) / double(shortest));
-    const int steps = static_cast<int>(std::clamp(wanted, 1.0, double(kMaxSteps)));
-    const float h = dt / steps;
-    // A spring stiffer than the steps can follow takes implicit steps, stable at any stiffness.
+    // A spring stiffer than the steps can follow takes implicit steps, stable at any length.
     const bool implicit = wanted > kMaxSteps;
+    const double count = implicit ? std::ceil(double(dt) / double(kMaxStep)) : wanted;
+    const int steps = static_cast<int>(std::clamp(count, 1.0, double(kMaxSteps)));
+    const float h = dt / steps;
     for (size_t i = 0; i < influenced_.size(); ++i) {
         vec3 target(0);
         for (const auto& [b, w] : influenced_[i].weights) target += shifts_[b] * w;

@@ -33,33 +33,34 @@ const json& Member(const json& j, const char* key) {
     return it == j.end() ? missing : *it;
 }
 
-// The pointer of the first place nested deeper than kMaxDepth, walked without recursion.
+// The pointer of the first place nested deeper than kMaxDepth, walked without recursion. Each
+// frame's `child` is the one being walked in it.
 std::optional<std::string> TooDeep(const json& root) {
     struct Frame {
         const json* node;
-        json::const_iterator next;
+        json::const_iterator child;
         size_t index = 0;
     };
-    std::vector<Frame> path;
-    auto enter = [&](const json& j) {
-        if (j.is_structured()) path.push_back({&j, j.cbegin()});
-    };
-    enter(root);
+    if (!root.is_structured()) return std::nullopt;
+    std::vector<Frame> path = {{&root, root.cbegin()}};
     while (!path.empty()) {
         Frame& top = path.back();
-        if (top.next == top.node->cend()) {
+        if (top.child == top.node->cend()) {
             path.pop_back();
+            if (!path.empty()) ++path.back().child, ++path.back().index;
             continue;
         }
-        const json& child = *top.next;
-        if (path.size() >= kMaxDepth && child.is_structured()) {
+        const json& child = *top.child;
+        if (!child.is_structured()) {
+            ++top.child, ++top.index;
+            continue;
+        }
+        if (path.size() >= kMaxDepth) {
             std::string at;
-            for (const Frame& f : path) at = f.node->is_object() ? Key(at, f.next.key()) : Index(at, f.index);
+            for (const Frame& f : path) at = f.node->is_object() ? Key(at, f.child.key()) : Index(at, f.index);
             return at;
         }
-        ++top.next;
-        ++top.index;
-        enter(child);
+        path.push_back({&child, child.cbegin()});
     }
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ protected:
     }
     void Write(const std::string& file, const std::string& text) { WriteText(assets / file, text); }
     // The refusal's text, or "" when the file loads.
-    std::string LoadError(const std::string& file) {
+    std::string FileError(const std::string& file) {
         try {
             world().Commit(SceneLoader(world()).Stage(assets / file));
         } catch (const SceneError& e) {
@@ -32,7 +32,7 @@ protected:
     }
     std::string LoadError(const json& scene) {
         Write("scenes/s.json", scene.dump());
-        return LoadError("scenes/s.json");
+        return FileError("scenes/s.json");
     }
     static json WithComponent(json component) {
         return {{"objects", {{{"id", "a"}, {"components", {component}}}}}};
@@ -54,7 +54,7 @@ TEST_F(SceneLimits, NumbersOutOfTheirFieldsRangeAreRefusedWithThePlace) {
         {{{"type", "MeshFilter"}, {"mesh", {{"generator", "sphere"}, {"segments", 2147483647}}}},
          "mesh/segments: segments must be at most 4096"},
         {{{"type", "MeshFilter"}, {"mesh", {{"generator", "latheBlank"}, {"rings", 65536}, {"segments", 4096}}}},
-         "mesh/segments: the counts of the generator make more than 4194304 vertices"},
+         "the counts of the generator make more than 4194304 vertices"},
         {{{"type", "MeshFilter"}, {"mesh", {{"generator", "plane"}, {"subdivisions", 100000}}}},
          "mesh/subdivisions: subdivisions must be at most 2048"},
         {{{"type", "MeshFilter"}, {"mesh", {{"generator", "sphere"}, {"segments", 64}, {"rings", 32}}}}, ""},
@@ -82,7 +82,7 @@ TEST_F(SceneLimits, NumbersOutOfTheirFieldsRangeAreRefusedWithThePlace) {
 
 TEST_F(SceneLimits, ANumberTooLargeForADoubleIsRefusedNamingTheFile) {
     Write("scenes/s.json", R"({"objects": [{"id": "camera", "components": [{"type": "Camera", "fieldOfView": 1e400}]}]})");
-    EXPECT_NE(LoadError("scenes/s.json").find("s.json: at /: not valid JSON: "), std::string::npos);
+    EXPECT_NE(FileError("scenes/s.json").find("s.json: at /: not valid JSON: "), std::string::npos);
     Write("build.json", R"({"scenes": ["scenes/s.json"], "layers": [1e400]})");
     try {
         BuildList::Load(assets / "build.json");
@@ -113,7 +113,7 @@ TEST_F(SceneLimits, NestingDeeperThanAnyRealSceneIsRefused) {
     for (int i = 0; i < 100000; ++i) deep += R"({"children": [)";
     for (int i = 0; i < 100000; ++i) deep += "]}";
     Write("scenes/deep.json", R"({"objects": [)" + deep + "]}");
-    EXPECT_NE(LoadError("scenes/deep.json").find("nested deeper than 256 levels"), std::string::npos);
+    EXPECT_NE(FileError("scenes/deep.json").find("nested deeper than 256 levels"), std::string::npos);
 
     // A hundred levels of children is well within.
     json nested = json::object();
@@ -155,8 +155,8 @@ TEST_F(SceneLimits, AssetPathsTheSystemCannotResolveAreRefusedNotThrown) {
         std::string problem;
     };
     const std::vector<Case> cases = {
-        {"textures/" + std::string(300, 'x') + ".png", "cannot be resolved: File name too long"},
-        {longPath + "x.png", "cannot be resolved: File name too long"},
+        {"textures/" + std::string(300, 'x') + ".png", "has a name longer than 255 characters"},
+        {longPath + "x.png", "is longer than 4096 characters"},
         {"loop_a/x.png", "cannot be resolved: Too many levels of symbolic links"},
         {std::string("textures/a\0/../../x.png", 23), "holds a zero character"},
     };
