@@ -80,6 +80,21 @@ TEST_F(SceneLimits, NumbersOutOfTheirFieldsRangeAreRefusedWithThePlace) {
     }
 }
 
+TEST_F(SceneLimits, AnImageClaimingMoreThanAPhoneHoldsIsRefusedBeforeItsPixelsAreMade) {
+    // The header of a PNG of 12,000 x 12,000 pixels: 576 MB once read.
+    const std::string png =
+        "89504e470d0a1a0a0000000d4948445200002ee000002ee0080600000051458cf10000000b49444154789c6360800100000a00017f8074"
+        "5e0000000049454e44ae426082";
+    std::string bytes;
+    for (size_t i = 0; i < png.size(); i += 2) bytes += static_cast<char>(std::stoi(png.substr(i, 2), nullptr, 16));
+    Write("textures/huge.png", bytes);
+    const std::string error = LoadError(WithComponent({{"type", "Paintable"}, {"paintTexture", "textures/huge.png"}}));
+    EXPECT_NE(error.find("paintTexture: " + (assets / "textures/huge.png").string() +
+                         ": the image is 12000 x 12000, more than 8192 a side"),
+              std::string::npos)
+        << error;
+}
+
 TEST_F(SceneLimits, ANumberTooLargeForADoubleIsRefusedNamingTheFile) {
     Write("scenes/s.json", R"({"objects": [{"id": "camera", "components": [{"type": "Camera", "fieldOfView": 1e400}]}]})");
     EXPECT_NE(FileError("scenes/s.json").find("s.json: at /: not valid JSON: "), std::string::npos);
