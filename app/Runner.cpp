@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "flow/DataManager.h"
+#include "flow/Manager.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -42,6 +44,13 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
         return false;
     }
     return true;
+}
+
+bool IsLaunchScene(const std::string& assetPath) {
+    std::string problem;
+    auto file = Paths::AssetFile(assetPath, problem);
+    auto launch = Paths::AssetFile(SceneManager::build().scenes.front(), problem);
+    return file && launch && *file == *launch;
 }
 
 int SaveScreenshot(const GLRenderBackend& gl, const std::string& file) {
@@ -100,11 +109,25 @@ std::optional<int> Runner::PrepareData() {
 std::optional<int> Runner::StartWorld(World& world, InputScript& script) {
     world.SetInputFeed([&script] { script.Feed(Time::time()); });
     try {
-        if (options_.scene.empty()) SceneManager::LoadSceneNow(0);
-        else SceneManager::LoadSceneFileNow(options_.scene);
+        if (options_.scene.empty() || IsLaunchScene(options_.scene)) {
+            SceneManager::LoadSceneNow(0);
+            return std::nullopt;
+        }
+        return OpenSceneAlone();
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+}
+
+// The launch scene's services (the objects it keeps across loads) come first, then the scene
+// itself, so a level scene opened alone plays as it does after the launch.
+std::optional<int> Runner::OpenSceneAlone() {
+    SceneManager::LoadSceneNow(0);
+    if (DataManager::singleton.alive()) DataManager::singleton->PlayAlone(options_.scene);
+    SceneManager::LoadSceneFileNow(options_.scene);
+    if (Manager::singleton.alive() && !DataManager::singleton.alive())
+        return Fail("--scene " + options_.scene + ": its level sequencer needs the DataManager of the launch scene " +
+                    SceneManager::build().scenes.front() + ", which has none");
     return std::nullopt;
 }
 

@@ -27,6 +27,7 @@ private:
     std::optional<int> CheckSceneOption() const;
     // The world's systems and the launch scene; an exit code when the scene does not load.
     std::optional<int> StartWorld(World& world, InputScript& script);
+    std::optional<int> OpenSceneAlone();
     long FramesToRun() const;
 
     CommandLine options_;

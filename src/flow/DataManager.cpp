@@ -2,9 +2,12 @@
 
 #include "flow/AdvertisingStart.h"
 #include "flow/ProgressTexts.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/PublisherAnalytics.h"
@@ -23,12 +26,14 @@ void DataManager::Start() {
     ProgressionAnalytics::Initialize();
     PublisherAnalytics::GameStart();
     if (!Settings::HasKey("Level")) Settings::SetInt("Level", 0);
-    StartSequence(NextLevelStream());
+    StartSequence(NextLevelStream(aloneScene_.empty()));
 }
 
-void DataManager::NextLevel() { StartSequence(NextLevelStream()); }
+void DataManager::NextLevel() { StartSequence(NextLevelStream(true)); }
 
-Sequence DataManager::NextLevelStream() {
+void DataManager::PlayAlone(std::string sceneFile) { aloneScene_ = std::move(sceneFile); }
+
+Sequence DataManager::NextLevelStream(bool loadLevelScene) {
     int n = Settings::GetInt("Level");
     if (n != 0) {
         PublisherAnalytics::LevelComplete(n, 6, std::nullopt, "", "", "6", "", "", "");
@@ -42,7 +47,18 @@ Sequence DataManager::NextLevelStream() {
     PublisherAnalytics::LevelStart(n + 1, 0, std::nullopt, "", "", "", "", "");
     levelStartTime = Time::time();
     co_await Wait(0.1);
-    SceneManager::LoadScene(1);
+    if (loadLevelScene) LoadLevelScene();
+}
+
+void DataManager::LoadLevelScene() {
+    if (aloneScene_.empty()) return SceneManager::LoadScene(1);
+    World::current().RequestLoad([file = aloneScene_] {
+        try {
+            SceneManager::LoadSceneFileNow(file);
+        } catch (const SceneError& e) {
+            Log::Error(std::string("cannot load the scene: ") + e.what());
+        }
+    });
 }
 
 void DataManager::NextPart(int i) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -15,12 +17,17 @@ public:
 
     void NextPart(int i);
     void NextLevel();
+    // A scene opened on its own (`--scene`): it is already loaded, and each level end loads it
+    // again in place of build index 1.
+    void PlayAlone(std::string sceneFile);
 
 private:
-    Sequence NextLevelStream();
+    Sequence NextLevelStream(bool loadLevelScene);
+    void LoadLevelScene();
 
     double startTime = 0;
     double levelStartTime = 0;
+    std::string aloneScene_;
 };
 
 }  // namespace whittle

@@ -1,6 +1,7 @@
 #include "table/TableManager.h"
 
 #include "flow/ProgressManager.h"
+#include "table/BeetPlace.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
 #include "table/InventoryManager.h"
@@ -14,6 +15,7 @@ void TableManager::Awake() { ClaimSingleton(singleton, *this); }
 void TableManager::Activate() {
     ProgressManager::singleton->ActivePart(3);
     SetObjectsActive(true);
+    if (beet.alive() && BeetPlace::singleton.alive()) BeetPlace::singleton->Receive(*beet);
     InventoryManager::singleton->ActivateDrag();
 }
 

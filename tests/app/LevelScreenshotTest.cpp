@@ -6,6 +6,7 @@
 
 #include <stb_image.h>
 
+#include "support/InputScriptTime.h"
 #include "support/TempDataDir.h"
 
 namespace whittle::test {
@@ -75,14 +76,30 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
-    Shoot(13.4, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    Shoot(LevelOneMoment("table") + 1.8, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");  // after the first drop
     if (IsSkipped()) return;
-    Pixel fruit = At(268, 590), boardPiece = At(430, 308), emptySlot = At(270, 330);
+    Pixel fruit = At(268, 590), round = At(395, 310), emptySlot = At(270, 330);
     EXPECT_GT(fruit.r, fruit.b + 120) << "the orange fruit on the front place: " << Describe(fruit);
-    EXPECT_GT(boardPiece.g, boardPiece.b + 60) << "the green piece in the strip: " << Describe(boardPiece);
+    EXPECT_GT(round.g, round.b + 40) << "the knife's first round in the strip: " << Describe(round);
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);
-    EXPECT_TRUE(Near(At(150, 840), {102, 204, 102})) << "the table bar a quarter full: " << Describe(At(150, 840));
-    EXPECT_FALSE(Near(At(300, 840), {102, 204, 102})) << "and no more: " << Describe(At(300, 840));
+    EXPECT_TRUE(Near(At(130, 840), {102, 204, 102})) << "the table bar a tenth full: " << Describe(At(130, 840));
+    EXPECT_FALSE(Near(At(170, 840), {102, 204, 102})) << "and no more: " << Describe(At(170, 840));
+    Pixel beet = At(437, 540);
+    EXPECT_TRUE(beet.r > beet.g + 80 && beet.b > beet.g + 30) << "the grated beet in its bowl beside the plate: "
+                                                               << Describe(beet);
+}
+
+// The finishing practice after both eyes are carved: the painted pumpkin, the coverage bar past 0.75
+// and the done button.
+TEST_F(LevelScreenshot, AtTheFinishingStationTheCarvedPumpkinIsPaintedAndTheDoneButtonShows) {
+    Shoot(9.0, std::string(WHITTLE_TEST_FIXTURES) + "/practice_finishing.json", "scenes/practice/finishing.json");
+    if (IsSkipped()) return;
+    Pixel pumpkin = At(150, 510);
+    EXPECT_GT(pumpkin.r, pumpkin.b + 150) << "the orange pumpkin: " << Describe(pumpkin);
+    Pixel filled = At(300, 840), empty = At(400, 840);
+    EXPECT_GT(filled.b, filled.g + 80) << "the purple coverage bar past three quarters: " << Describe(filled);
+    EXPECT_LT(empty.b, filled.b - 40) << "and not full: " << Describe(empty);
+    EXPECT_TRUE(Near(At(200, 120), {242, 148, 51})) << "done button: " << Describe(At(200, 120));
 }
 
 // The developer's bench: two taps paint the fruit, two swipes cut the lathe blank in three.

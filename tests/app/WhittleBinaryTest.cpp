@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/InputScriptTime.h"
 #include "support/TempDataDir.h"
 
 namespace whittle::test {
@@ -102,22 +104,92 @@ TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
 namespace whittle::test {
 namespace {
 
-// The player presses start and done twice, drags the four pieces onto the table and presses
-// next day: every level part transition is reported and the next level begins.
-TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
-    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
-    ASSERT_EQ(Run("--headless --seconds 31 --input " + input + " --data-dir " + data().string()), 0) << err();
-    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+// The progression road of the analytics file: "Start Level 1; Complete Level 1 Part 0; ...".
+std::string ProgressionRoadOf(const std::string& text) {
     std::string road;
-    std::istringstream lines(Lines("analytics/progression.jsonl"));
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         auto j = nlohmann::json::parse(line);
         road += j["status"].get<std::string>() + " " + j["text"].get<std::string>() + "; ";
     }
-    EXPECT_EQ(road,
-              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 1; "
-              "Start Level 1 Part 2; Complete Level 1 Part 2; Start Level 1 Part 3; Complete Level 1 Part 3; "
-              "Start Level 1 Part 4; Complete Level 1 Part 6; "
+    return road;
+}
+
+// What a played level 1 reports: every level part's start and completion in order, the last part's
+// completion reported as part 6 by the level's end, then the next level's start.
+std::string PlayedLevelOneRoad() {
+    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/scenes/level1.json");
+    auto level = nlohmann::json::parse(in);
+    size_t parts = 0;
+    for (const auto& o : level.at("objects"))
+        if (o.value("id", std::string()) == "managers") parts = o.at("components").at(0).at("managers").size();
+    std::string road = "Start Level 1; ";
+    for (size_t i = 0; i + 1 < parts; ++i)
+        road += "Complete Level 1 Part " + std::to_string(i) + "; Start Level 1 Part " + std::to_string(i + 1) + "; ";
+    return road + "Complete Level 1 Part 6; Complete Level 1; Start Level 2; ";
+}
+
+// The player plays every station of level 1 and presses next day: every level part transition is
+// reported and the next level begins.
+TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
+    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
+}
+
+// A level designer opens the level alone: the launch scene's services come with it.
+TEST_F(WhittleBinary, ALevelSceneOpenedAlonePlaysWithTheLaunchScenesServices) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/level1.json --seconds " + seconds + " --input " + input + " --data-dir " +
+                  data().string()),
+              0)
+        << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
+}
+
+// The finishing station's practice: carve, paint, carve again, paint past the coverage, press done.
+TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButton) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_finishing.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/finishing.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; Complete Level 1; "
+              "Start Level 2; ");
+}
+
+TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
+    std::string assets = std::string(WHITTLE_TEST_FIXTURES) + "/bare_launch";
+    EXPECT_EQ(Run("--headless --frames 2 --assets " + assets + " --scene scenes/level.json --data-dir " +
+                  data().string()),
+              2);
+    EXPECT_EQ(err(), "whittle: --scene scenes/level.json: its level sequencer needs the DataManager of the launch "
+                     "scene scenes/launch.json, which has none\n");
+    EXPECT_FALSE(fs::exists(data() / "settings.json"));
+}
+
+}  // namespace
+}  // namespace whittle::test
+
+namespace whittle::test {
+namespace {
+
+// The guided-slicing practice scene, opened alone and played: its part ends, then the farewell's.
+TEST_F(WhittleBinary, TheSlicingPracticeScenePlaysThroughToTheNextLevel) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_slicing.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/slicing.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
+              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; "
               "Complete Level 1; Start Level 2; ");
 }
 

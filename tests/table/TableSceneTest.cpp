@@ -2,29 +2,13 @@
 
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
+#include "support/SceneJson.h"
 #include "support/TestWorld.h"
 
 namespace whittle::test {
 namespace {
 
 using json = nlohmann::json;
-
-json* FindObject(json& objects, const std::string& id) {
-    for (json& o : objects) {
-        if (o.value("id", "") == id) return &o;
-        if (o.contains("children"))
-            if (json* inner = FindObject(o["children"], id)) return inner;
-    }
-    return nullptr;
-}
-
-json& ComponentOf(json& level, const std::string& id, const std::string& type) {
-    json* o = FindObject(level["objects"], id);
-    if (!o) throw std::logic_error("no object " + id);
-    for (json& c : (*o)["components"])
-        if (c["type"] == type) return c;
-    throw std::logic_error("no " + type + " on " + id);
-}
 
 // The table of the real level: a scene that would break while the player drags is refused.
 class TableScene : public TestWorld {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/render/DentedMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshGenerators.h"
 #include "platform/render/RenderAssets.h"
@@ -24,10 +25,14 @@ public:
     }
     // The counts of one generator multiply into its vertices, so together they stay below a limit too.
     int Count(const char* name, int fallback, int least, int most) {
+        const int v = Whole(name, fallback, least, most);
+        Multiply(static_cast<size_t>(v), name);
+        return v;
+    }
+    int Whole(const char* name, int fallback, int least, int most) {
         int v = Read<int>(name, fallback);
         if (v < least) ctx_.Fail(at_ + "/" + name, std::string(name) + " must be at least " + std::to_string(least));
         if (v > most) ctx_.Fail(at_ + "/" + name, std::string(name) + " must be at most " + std::to_string(most));
-        Multiply(static_cast<size_t>(v), name);
         return v;
     }
     vec2 Vec2(const char* name, vec2 fallback) { return Read<vec2>(name, fallback); }
@@ -39,6 +44,7 @@ public:
         Multiply(v.size(), name);
         return v;
     }
+    std::vector<vec3> Vec3s(const char* name) { return Read<std::vector<vec3>>(name, {}); }
     // Call after reading every parameter.
     void RejectOthers() const {
         for (const auto& [key, value] : j_.items())
@@ -70,6 +76,19 @@ private:
     size_t product_ = 1;
 };
 
+DentedMesh::Options DentedOptions(GeneratorParameters& p) {
+    DentedMesh::Options o;
+    o.radii = p.Vec3("radii", o.radii);
+    o.ribs = p.Whole("ribs", 0, 0, kMaxSegments);
+    o.ribDepth = p.Float("ribDepth", 0);
+    o.dents = p.Vec3s("dents");
+    o.dentAngle = p.Float("dentAngle", o.dentAngle);
+    o.dentDepth = p.Float("dentDepth", o.dentDepth);
+    o.segments = p.Count("segments", o.segments, 3, kMaxSegments);
+    o.rings = p.Count("rings", o.rings, 2, kMaxRings);
+    return o;
+}
+
 Mesh Generate(const std::string& generator, GeneratorParameters& p, const LoadContext& ctx, const std::string& at) {
     if (generator == "cube") return MeshGenerators::Cube(p.Vec3("size", vec3(1)));
     if (generator == "sphere")
@@ -88,8 +107,10 @@ Mesh Generate(const std::string& generator, GeneratorParameters& p, const LoadCo
                                           p.Count("segments", 32, 3, kMaxSegments));
     if (generator == "revolution")
         return MeshGenerators::Revolution(p.Floats("radii"), p.Float("length", 2), p.Count("segments", 32, 3, kMaxSegments));
+    if (generator == "dentedEllipsoid") return DentedMesh::Make(DentedOptions(p));
     ctx.Fail(at + "/generator", "unknown mesh generator \"" + generator +
-                                    "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution)");
+                                    "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution, "
+                                    "dentedEllipsoid)");
 }
 
 std::shared_ptr<Mesh> GeneratedMesh(const json& j, const LoadContext& ctx, const std::string& at) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Material.h"
-#include "platform/render/MeshCombiner.h"
+#include "platform/render/MeshMerger.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshGenerators.h"
 #include "platform/render/MeshRenderer.h"
@@ -55,12 +55,12 @@ TEST(Material, UnsetPropertiesHaveDefaults) {
     EXPECT_TRUE(m.HasProperty("_Active"));
 }
 
-TEST(MeshCombiner, PlacesEachPartAndMergesTheSubMeshes) {
+TEST(MeshMerger, PlacesEachPartAndMergesTheSubMeshes) {
     Mesh quad = MeshGenerators::Quad(vec2(2));
     quad.subMeshes.push_back({0, 1, 2});
     mat4 moved = glm::translate(mat4(1), vec3(10, 0, 0));
     mat4 mirrored = glm::scale(mat4(1), vec3(-1, 1, 1));
-    Mesh combined = MeshCombiner::Combine({{&quad, mat4(1)}, {&quad, moved}, {&quad, mirrored}});
+    Mesh combined = MeshMerger::Combine({{&quad, mat4(1)}, {&quad, moved}, {&quad, mirrored}});
     ASSERT_EQ(combined.subMeshes.size(), 1u);
     EXPECT_EQ(combined.vertices.size(), 12u);
     EXPECT_EQ(combined.subMeshes[0].size(), 27u);

@@ -1,11 +1,11 @@
-#include "platform/render/MeshCombiner.h"
+#include "platform/render/MeshMerger.h"
 
 namespace whittle {
 namespace {
 bool Mirrors(const mat4& m) { return glm::determinant(glm::mat3(m)) < 0; }
 }  // namespace
 
-Mesh MeshCombiner::Combine(const std::vector<Part>& parts) {
+Mesh MeshMerger::Combine(const std::vector<Part>& parts) {
     Mesh out;
     out.name = "Combined";
     out.subMeshes.resize(1);

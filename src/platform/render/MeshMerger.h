@@ -7,7 +7,7 @@
 namespace whittle {
 
 // Joins meshes, each placed by its own matrix, into one mesh with a single sub-mesh.
-class MeshCombiner {
+class MeshMerger {
 public:
     struct Part {
         const Mesh* mesh = nullptr;

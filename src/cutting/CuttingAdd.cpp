@@ -1,0 +1,19 @@
+#include "cutting/CuttingAdd.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/Registry.h"
+#include "table/InventoryManager.h"
+
+namespace whittle {
+
+void CuttingAdd::OnTriggerEnter(Collider& other) {
+    if (!other.object().CompareTag("Knife")) return;
+    for (int slot : willAdd) {
+        InventoryManager::singleton->AddObj(slot, once);
+        once = false;
+    }
+}
+
+WHITTLE_COMPONENT(CuttingAdd) { type.Field("willAdd", &CuttingAdd::willAdd); }
+
+}  // namespace whittle

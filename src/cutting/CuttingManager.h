@@ -1,0 +1,19 @@
+#pragma once
+#include "cutting/CameraFollow.h"
+#include "flow/PartManager.h"
+
+namespace whittle {
+
+// The knife level part: shows its objects, marks progress step 1 and has the camera follow the knife.
+class CuttingManager : public PartManager {
+public:
+    Ref<CameraFollow> follow;
+    Ref<Object> followObj;
+
+    void Activate() override;
+    void Deactivate() override;
+
+    static constexpr int kProgressStep = 1;
+};
+
+}  // namespace whittle

@@ -1,0 +1,15 @@
+#include "cutting/PartEnd.h"
+
+#include "flow/Manager.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Registry.h"
+
+namespace whittle {
+
+void PartEnd::OnTriggerEnter(Collider& other) {
+    if (other.object().CompareTag("Knife")) Manager::singleton->NextPart();
+}
+
+WHITTLE_COMPONENT(PartEnd) {}
+
+}  // namespace whittle

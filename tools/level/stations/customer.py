@@ -1,0 +1,58 @@
+"""The customer's two level parts: the arrival that opens a level and the farewell that ends it."""
+from level.common import obj, prop, viewpoint, tap
+from level.station import Station
+
+COUNTER_VIEW = ([0, 1.75, -4.2], [5, 0, 0])
+
+customer = obj("customer", "Customer", [{"type": "Animator"},
+                                        {"type": "CustomerBody", "shirt": [0.3, 0.55, 0.85, 1], "height": 1.7}],
+               active=False, pos=[-5, 0, 1.5], rot=[0, 180, 0])
+
+
+def arrival():
+    return Station(
+        key="arrival",
+        part=obj("partArrival", "Level part: arrival",
+                 [{"type": "CustomerManager", "objects": ["#customer", "#arrival"]}]),
+        manager="#partArrival/CustomerManager",
+        view=viewpoint("viewArrival", "Viewpoint arrival", *COUNTER_VIEW),
+        world=[customer,
+               obj("customerPlace", "Customer place", pos=[0, 0, 1.5]),
+               obj("arrival", "Customer arrival", [{"type": "CustomerAnimation", "startButton": "#startButton",
+                                                    "anim": "#customer/Animator", "obj": "#customer",
+                                                    "position": "#customerPlace", "spriteCustomer": "#orderBubble"}],
+                   active=False)],
+        play=tap(2.667, 270, 160),  # the start button, once the customer stands at the counter
+        length=2.717)
+
+
+def farewell():
+    dish = obj("dish", "Dish", [{"type": "MeshFilter", "mesh": {"generator": "cylinder", "radius": 0.24, "height": 0.04}},
+                                {"type": "MeshRenderer", "materials": [{"color": [1, 1, 1, 1]}]}],
+               [prop("dishPiece", "Turned piece",
+                     {"generator": "revolution", "radii": [0.08, 0.13, 0.1, 0.06, 0.09, 0.05], "length": 0.3},
+                     [0.85, 0.6, 0.35, 1], [0, 0.18, 0], rot=[0, 0, 90])],
+               active=False, pos=[12, 1.1, 0.5], rot=[0, 40, 0])
+    confetti = obj("confetti", "Confetti", [{"type": "ParticleSystem", "maxParticles": 400, "startLifetime": 2.5,
+                                             "startSpeed": 4, "startSize": 0.09, "gravity": 0.35, "rateOverTime": 160,
+                                             "duration": 1.2, "looping": False, "playOnAwake": True,
+                                             "shape": {"angle": 35, "radius": 0.3},
+                                             "colors": [[0.95, 0.3, 0.35, 1], [0.3, 0.7, 0.95, 1], [1, 0.85, 0.25, 1],
+                                                        [0.45, 0.85, 0.4, 1], [0.85, 0.45, 0.9, 1]]}],
+                   active=False, pos=[0, 1.2, 1.2])
+    return Station(
+        key="farewell",
+        part=obj("partFarewell", "Level part: farewell",
+                 [{"type": "CustomerManager", "objects": ["#customer", "#dish", "#farewell"]}]),
+        manager="#partFarewell/CustomerManager",
+        view=viewpoint("viewFarewell", "Viewpoint farewell", *COUNTER_VIEW),
+        world=[obj("customerGo", "Customer leaves to", pos=[-7, 0, 1.5]), dish,
+               obj("dishDown", "Dish set down", pos=[0, 0.76, 0.3]), obj("dishUp", "Dish held up", pos=[0, 1.0, 0.1]),
+               confetti,
+               obj("farewell", "Customer farewell", [{"type": "CustomerEndAnimation", "customerGoPosition": "#customerGo",
+                                                      "anim": "#customer/Animator", "obj": "#dish",
+                                                      "objPosition": "#dishDown", "objUpPosition": "#dishUp",
+                                                      "confetti": "#confetti", "nextDayButton": "#nextDayButton"}],
+                   active=False)],
+        play=tap(8.0, 270, 160),  # the next-day button, once the customer has left
+        length=8.05)

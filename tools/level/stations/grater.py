@@ -1,0 +1,166 @@
+"""The grater: a beet rubbed up and down a flat grater; every stroke that touches the far end and comes
+back over the teeth grates a heap of shreds, and the third heap goes to the table's bowl."""
+import math
+import random
+
+from level.common import obj, prop, shape, viewpoint, ui, label, TOP, WOOD
+from level.station import Station
+from level.stations import table
+
+X = 15                   # the grater's middle, between the guided slicing and the table
+Y = 1.126                # the path, just above the grater's face
+Z = 0.5
+HALF = 0.45              # the path runs from X - HALF (t = 0, nearest the player) to X + HALF
+BEET = 0.13              # the whole beet's radius
+SIZES = [1, 0.76, 0.5]   # the beet's models, one fewer bite each
+SPEED = 0.0035           # path parameter per pixel: the beet keeps up with the finger on the screen
+
+BEET_RED = [0.42, 0.04, 0.2, 1]
+BEET_DARK = [0.3, 0.02, 0.14, 1]
+SHRED_COLORS = [[0.55, 0.05, 0.27, 1], [0.62, 0.08, 0.33, 1], [0.47, 0.03, 0.22, 1]]
+LEAF = [0.24, 0.58, 0.24, 1]
+STEM = [0.66, 0.16, 0.34, 1]
+STEEL = [0.86, 0.88, 0.92, 1]
+
+
+def beet_model(k, size):
+    r = BEET * size
+    leaves = []
+    for side, turn in [(-1, -28), (0, 0), (1, 26)]:
+        leaves += [
+            prop(f"beetStem{k}{side + 1}", "Stem", {"generator": "cylinder", "radius": 0.01 * size, "height": 0.12 * size},
+                 STEM, [0.03 * side * size, 0.05 * size, -0.85 * r - 0.05 * size], rot=[70, turn, 0]),
+            prop(f"beetLeaf{k}{side + 1}", "Leaf", {"generator": "ellipsoid", "radii": [0.05, 0.012, 0.1]}, LEAF,
+                 [0.09 * side * size, 0.1 * size, -0.85 * r - 0.14 * size], rot=[-20, turn, 0],
+                 ),
+        ]
+    return obj(f"beetModel{k}", f"Beet, {'whole' if k == 0 else 'grated ' + str(k)}", shape(
+        {"generator": "ellipsoid", "radii": [r, r * 0.94, r]}, BEET_RED), [
+        prop(f"beetTail{k}", "Tail", {"generator": "ellipsoid", "radii": [0.022 * size, 0.022 * size, 0.09 * size]},
+             BEET_DARK, [0, -0.01, r + 0.05 * size]),
+        *leaves], active=k == 0)
+
+
+def beet():
+    # Its bottom, where it meets the teeth, is the tool point for the seeds and the "Line" for the juice.
+    edge = obj("beetEdge", "Beet bottom", [{"type": "SphereCollider", "radius": 0.05, "isTrigger": True}],
+               tag="Line", pos=[0, -0.1, 0])
+    return obj("beet", "Beet", [{"type": "SphereCollider", "radius": BEET, "isTrigger": True}],
+               [beet_model(k, s) for k, s in enumerate(SIZES)] + [edge], tag="Gratable", pos=[X, Y + BEET, Z])
+
+
+def heap(k, count):
+    """A heap of grated shreds, each heap a little larger than the one before."""
+    rand = random.Random(7 + k)
+    shreds = []
+    for i in range(count):
+        a, d = rand.uniform(0, 2 * math.pi), rand.uniform(0, 0.05 + 0.012 * k)
+        shreds.append(prop(f"shred{k}_{i}", "Shred", {"generator": "cube", "size": [0.1, 0.012, 0.014]},
+                           SHRED_COLORS[i % 3],
+                           [round(d * math.cos(a), 4), round(0.008 + 0.012 * (i % 4) * (1 - d * 8), 4),
+                            round(d * math.sin(a), 4)],
+                           rot=[round(rand.uniform(-12, 12), 1), round(rand.uniform(0, 180), 1),
+                                round(rand.uniform(-12, 12), 1)]))
+    return obj(f"shredHeap{k}", "Grated beet", children=shreds)
+
+
+def seeds():
+    # Pumpkin seeds on the board beside the grater: the passing beet knocks them up. They lie farther from
+    # the world's x axis than the beet's bottom, so only its place along x decides which jump.
+    row = [obj(f"seed{i}", "Pumpkin seed", shape({"generator": "ellipsoid", "radii": [0.024, 0.007, 0.014]},
+                                                   [0.74, 0.78, 0.5, 1]) +
+               [{"type": "SphereCollider", "radius": 0.014}], pos=[x, 1.075, 0.86 + 0.05 * (i % 2)],
+               rot=[0, 30 * i, 0]) for i, x in enumerate([14.6, 14.74, 15.22, 15.36])]
+    return obj("pumpkinSeeds", "Pumpkin seeds", [{"type": "SeedManager", "distance": 0.07, "seedMass": 10}], row)
+
+
+def volume(id, name, x, comp):
+    return obj(id, name, [{"type": "BoxCollider", "size": [0.16, 0.4, 0.5], "isTrigger": True}, comp],
+               pos=[x, Y + 0.12, Z])
+
+
+def rig():
+    """What works while the part runs: the controller, the two volumes, the juice, the burst, the templates."""
+    burst = obj("graterBurst", "Grating burst", [
+        {"type": "ParticleSystem", "maxParticles": 80, "startLifetime": 0.6, "startSpeed": 1.1, "startSize": 0.03,
+         "gravity": 0.6, "rateOverTime": 260, "duration": 0.2, "looping": False, "playOnAwake": False,
+         "shape": {"angle": 55, "radius": 0.05}, "colors": SHRED_COLORS + [[0.85, 0.3, 0.5, 1]]}],
+        active=False, pos=[X - HALF, Y + 0.02, Z])
+    controller = {"type": "GraterController", "fruit": "#beet", "parts": [f"#beetModel{k}" for k in range(3)],
+                  "fruitHeigh": BEET, "speed": SPEED, "path": "#graterPath/BezierPath",
+                  "down": [round(BEET * s - BEET, 4) for s in SIZES] + [round(BEET * SIZES[-1] - BEET, 4)]}
+    manager = {"type": "GraterManager", "particle": "#graterBurst/ParticleSystem", "position": "#shredSpot",
+               "objects": [f"#shredHeap{k}" for k in range(3)], "controller": "#graterRig/GraterController",
+               "randStart": [-6, -180, -6], "randEnd": [6, 180, 6]}
+    juice = obj("graterJuice", "Juice volume", [
+        {"type": "BoxCollider", "size": [0.22, 0.1, 0.4], "isTrigger": True},
+        {"type": "DropletManager", "rendererObj": "#graterShine", "droplet": "#beetJuice"}], pos=[X - 0.25, Y, Z])
+    return obj("graterRig", "Grater rig", [controller, {"type": "SeedProbe", "tool": "#beetEdge"}], [
+        volume("graterActivator", "Activator", X + HALF + 0.07, {"type": "Activator",
+                                                                 "manager": "#graterBlade/GraterManager"}),
+        volume("graterBlade", "Grater teeth", X - HALF - 0.07, manager),
+        juice, burst,
+        obj("shredTemplates", "Grated beet templates", children=[heap(k, n) for k, n in enumerate([12, 16, 22])],
+            active=False),
+    ], active=False)
+
+
+def grater_body():
+    face = {"color": STEEL, "texture": "textures/grater.png"}
+    return [
+        obj("graterStand", "Grater table", shape({"generator": "cube", "size": [2.0, 1, 1.4]}, WOOD) +
+            [{"type": "BoxCollider", "size": [2.0, 1, 1.4]}], pos=[X, 0.5, Z]),
+        obj("graterBoard", "Board", shape({"generator": "cube", "size": [1.9, 0.06, 1.0]}, [0.9, 0.74, 0.52, 1]) +
+            [{"type": "BoxCollider", "size": [1.9, 0.06, 1.0]}], pos=[X, 1.03, Z]),
+        obj("graterFace", "Grater", [{"type": "MeshFilter", "mesh": {"generator": "cube", "size": [1.0, 0.012, 0.36]}},
+                                     {"type": "MeshRenderer", "materials": [face]}], pos=[X, Y - 0.006, Z], children=[
+            prop("graterFootNear", "Foot", {"generator": "cube", "size": [0.04, 0.06, 0.36]}, [0.5, 0.52, 0.58, 1],
+                 [-0.48, -0.033, 0]),
+            prop("graterFootFar", "Foot", {"generator": "cube", "size": [0.04, 0.06, 0.36]}, [0.5, 0.52, 0.58, 1],
+                 [0.48, -0.033, 0]),
+            prop("graterHandle", "Handle", {"generator": "cube", "size": [0.22, 0.03, 0.13]}, [0.2, 0.22, 0.3, 1],
+                 [0.6, 0, 0]),
+        ]),
+        obj("graterShine", "Clean teeth", [{"type": "MeshFilter", "mesh": {"generator": "cube", "size": [0.24, 0.002, 0.34]}},
+                                           {"type": "MeshRenderer", "materials": [{**face, "color": [1, 1, 1, 1]}]}],
+            pos=[X - 0.25, Y + 0.001, Z]),
+        prop("beetJuice", "Beet juice", {"generator": "ellipsoid", "radii": [0.13, 0.002, 0.09]}, [0.4, 0.02, 0.18, 1],
+             [X - 0.26, Y + 0.002, Z + 0.02], active=False),
+        obj("graterPath", "Grater path", [{"type": "BezierPath", "points": [[-HALF, 0, 0], [-HALF / 3, 0, 0],
+                                                                            [HALF / 3, 0, 0], [HALF, 0, 0]]}],
+            pos=[X, Y, Z]),
+        prop("shredBowl", "Shred bowl", {"generator": "cylinder", "radius": 0.17, "height": 0.03}, [0.97, 0.97, 1, 1],
+             [X - 0.8, 1.075, Z]),
+        obj("shredSpot", "Where the shreds land", pos=[X - 0.8, 1.09, Z]),
+    ]
+
+
+def beet_bowl():
+    # The table's spot for the grated beet, beside its plate, where the table shows the heap it was handed.
+    return prop("beetBowl", "Bowl of grated beet", {"generator": "cylinder", "radius": 0.14, "height": 0.04},
+                [0.97, 0.97, 1, 1], [table.X + 0.5, 1.02, -0.08], children=[
+        obj("beetPlace", "Grated beet spot", [{"type": "BeetPlace"}], pos=[0, 0.02, 0])])
+
+
+def stroke(t):
+    """Press on the beet, push it up to the far end, pull it back down over the teeth, let go."""
+    ys = [640, 720, 640, 560, 480, 400]
+    return ([{"t": t, "down": [270, 560]}] + [{"t": round(t + 0.1 * (k + 1), 3), "move": [270, y]}
+                                              for k, y in enumerate(ys)] + [{"t": round(t + 0.7, 3), "up": [270, 400]}])
+
+
+def grater():
+    hint = ui("graterHint", "Grater hint", TOP, [0, -190], [440, 70], [0.3, 0.22, 0.16, 0.6], active=False,
+              pressable=False, children=[label("graterHintLabel", "Rub it up and down!", size=32, width=420)])
+    starts = [0.3, 1.3, 2.3]
+    return Station(
+        key="grater",
+        part=obj("partGrater", "Level part: grater", [{"type": "GratingManager", "objects": ["#graterRig",
+                                                                                             "#graterHint"]}]),
+        manager="#partGrater/GratingManager",
+        view=viewpoint("viewGrater", "Viewpoint grater", [X - 1.85, 2.5, Z], [42, 90, 0]),
+        world=[*grater_body(), seeds(), beet(), rig(), beet_bowl()],
+        interface=[hint],
+        play=[e for t in starts for e in stroke(t)],
+        # the third stroke grates in the frame after its last move reaches the teeth; the part ends 1.5 s on
+        length=round(starts[-1] + 0.6 + 1 / 60 + 1.5, 3))
