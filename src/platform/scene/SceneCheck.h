@@ -27,7 +27,7 @@ public:
             Fail(field, what + " must be from " + Text(least) + " to " + Text(most) + ", found " + Text(value));
     }
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        ctx_.Fail(at_ + "/" + field, problem);
+        ctx_.Fail(field.empty() ? at_ : at_ + "/" + field, problem);
     }
 
 private:

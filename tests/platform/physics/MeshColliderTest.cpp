@@ -105,7 +105,7 @@ TEST_F(MeshColliderTest, ASceneWithAMeshColliderPastTheLimitIsRefusedAtLoad) {
         SceneLoader(world()).StageJson(scene, "workshop.json");
         ADD_FAILURE() << "loaded";
     } catch (const SceneError& e) {
-        EXPECT_NE(std::string(e.what()).find("workshop.json: at /objects/0/components/1/: the mesh has"),
+        EXPECT_NE(std::string(e.what()).find("workshop.json: at /objects/0/components/1: the mesh has"),
                   std::string::npos)
             << e.what();
         EXPECT_NE(std::string(e.what()).find("more than the 2097151 a mesh collider can hold"), std::string::npos);
