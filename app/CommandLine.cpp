@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -9,9 +10,17 @@ namespace whittle {
 namespace {
 [[noreturn]] void Bad(const std::string& line) { throw std::invalid_argument(line); }
 
+// Frames a run may be asked for; far beyond any real run, well inside a long.
+constexpr double kMostFrames = 1e12;
+
+[[noreturn]] void OutOfRange(std::string_view flag, std::string_view text, const std::string& why) {
+    Bad(std::string(flag) + " " + std::string(text) + " is out of range" + why);
+}
+
 double PositiveNumber(std::string_view flag, std::string_view text) {
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size()) OutOfRange(flag, text, "");
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0)
         Bad(std::string(flag) + " needs a positive number, not '" + std::string(text) + "'");
     return v;
@@ -20,9 +29,17 @@ double PositiveNumber(std::string_view flag, std::string_view text) {
 long PositiveWhole(std::string_view flag, std::string_view text) {
     long v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size()) OutOfRange(flag, text, "");
     if (ec != std::errc() || end != text.data() + text.size() || v <= 0)
         Bad(std::string(flag) + " needs a positive whole number, not '" + std::string(text) + "'");
     return v;
+}
+
+unsigned Seed(std::string_view text) {
+    long seed = PositiveWhole("--seed", text);
+    if (seed > static_cast<long>(std::numeric_limits<unsigned>::max()))
+        OutOfRange("--seed", text, ": at most " + std::to_string(std::numeric_limits<unsigned>::max()));
+    return static_cast<unsigned>(seed);
 }
 
 void ParseSize(std::string_view text, int& width, int& height) {
@@ -43,6 +60,7 @@ const char* CommandLine::Usage() {
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine c;
+    std::string_view secondsText;
     for (int i = 1; i < argc; ++i) {
         std::string_view flag = argv[i];
         auto value = [&]() -> std::string_view {
@@ -59,15 +77,18 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         else if (flag == "--input") c.inputFile = value();
         else if (flag == "--screenshot") c.screenshot = value();
         else if (flag == "--scene") c.scene = value();
-        else if (flag == "--seconds") c.seconds = PositiveNumber(flag, value());
+        else if (flag == "--seconds") c.seconds = PositiveNumber(flag, secondsText = value());
         else if (flag == "--frames") c.frames = PositiveWhole(flag, value());
         else if (flag == "--dt") c.dt = PositiveNumber(flag, value());
         else if (flag == "--size") ParseSize(value(), c.width, c.height);
-        else if (flag == "--seed") c.seed = static_cast<unsigned>(PositiveWhole(flag, value()));
+        else if (flag == "--seed") c.seed = Seed(value());
         else Bad("unknown option '" + std::string(flag) + "'");
     }
     if (c.seconds && c.frames) Bad("give --seconds or --frames, not both");
     if (c.dt > 1) Bad("--dt may be at most 1 second");
+    if (c.frames && *c.frames > kMostFrames) OutOfRange("--frames", std::to_string(*c.frames), ": at most 1e12 frames");
+    if (c.seconds && *c.seconds / c.dt > kMostFrames)
+        OutOfRange("--seconds", secondsText, ": at most 1e12 frames of --dt");
     return c;
 }
 

@@ -1,7 +1,10 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -15,17 +18,55 @@ using json = nlohmann::json;
 [[noreturn]] void Bad(const std::filesystem::path& file, const std::string& at, const std::string& what) {
     throw std::runtime_error(file.string() + ": at " + at + ": " + what);
 }
+
+// The document parser, remembering where it stopped when the text is wrong.
+struct PlacedParser : nlohmann::detail::json_sax_dom_parser<json> {
+    explicit PlacedParser(json& root) : json_sax_dom_parser(root, true) {}
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        offset = position;
+        return json_sax_dom_parser::parse_error(position, token, error);
+    }
+    std::size_t offset = 0;
+};
+
+std::string LineAndColumn(const std::string& text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    size_t line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n');
+    size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+    size_t column = lineStart == std::string::npos || offset == 0 ? offset : offset - lineStart - 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Syntax errors and numbers too large for a double alike, with the file and the place.
+json ParseScript(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw std::runtime_error(file.string() + ": is a folder, not an input file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot open the input file");
+    std::ostringstream read;
+    read << in.rdbuf();
+    if (in.bad()) throw std::runtime_error(file.string() + ": cannot read the input file");
+    const std::string text = read.str();
+    json j;
+    PlacedParser parser(j);
+    try {
+        json::sax_parse(text, &parser);
+    } catch (const json::exception& e) {
+        throw std::runtime_error(file.string() + ": at " + LineAndColumn(text, parser.offset) +
+                                 ": not valid JSON: " + e.what());
+    }
+    return j;
+}
+
+bool FitsAFloat(const json& number) {
+    return number.is_number() && std::abs(number.get<double>()) <= std::numeric_limits<float>::max();
+}
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open the input file");
-    json j;
-    try {
-        j = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
-    }
+    json j = ParseScript(file);
     if (!j.is_array()) Bad(file, "/", "expected an array of pointer events");
     InputScript script;
     for (size_t i = 0; i < j.size(); ++i) {
@@ -42,7 +83,7 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
             else if (key == "move") entry.event.action = PointerAction::Move;
             else if (key == "up") entry.event.action = PointerAction::Up;
             else Bad(file, at + "/" + key, "unknown key '" + key + "'");
-            if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+            if (!value.is_array() || value.size() != 2 || !FitsAFloat(value[0]) || !FitsAFloat(value[1]))
                 Bad(file, at + "/" + key, "expected a screen point [x, y] in pixels");
             entry.event.position = vec2(value[0].get<float>(), value[1].get<float>());
             ++actions;

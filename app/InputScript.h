@@ -14,7 +14,7 @@ public:
         PointerEvent event;
     };
 
-    // Throws std::runtime_error naming the file and the place.
+    // Throws std::runtime_error naming the file and, where it can, the place.
     static InputScript Load(const std::filesystem::path& file);
     // Queues every event whose time has come.
     void Feed(double gameTime);

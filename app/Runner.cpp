@@ -37,7 +37,17 @@ int Fail(const std::string& line) {
 
 // Creates the folder only after everything else was checked, so a bad command writes nothing.
 bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
+    namespace fs = std::filesystem;
     std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(dir, ec)) && !fs::exists(dir, ec)) {
+        problem = "the data directory " + dir.string() + " is a symlink to " + fs::read_symlink(dir, ec).string() +
+                  ", which does not exist";
+        return false;
+    }
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        problem = "the data directory " + dir.string() + " is a file, not a folder";
+        return false;
+    }
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir)) {
         problem = "cannot create the data directory " + dir.string() + (ec ? ": " + ec.message() : "");

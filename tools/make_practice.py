@@ -7,13 +7,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer, knife, slicing, grater, finishing  # noqa: E402
+from level.stations import customer, lathe, knife, slicing, grater, finishing  # noqa: E402
 
 # A practice scene opened on its own has no launch scene before it: its first part starts at once.
 PRACTICE_START = 1.217
 
 # station key -> the function that builds it; each station adds its line here.
 PRACTICE = {
+    "lathe": lathe.lathe,
     "knife": knife.knife,
     "slicing": slicing.slicing,
     "grater": grater.grater,

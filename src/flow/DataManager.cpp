@@ -1,5 +1,7 @@
 #include "flow/DataManager.h"
 
+#include <limits>
+
 #include "flow/AdvertisingStart.h"
 #include "flow/ProgressTexts.h"
 #include "platform/core/Log.h"
@@ -17,6 +19,11 @@ namespace whittle {
 
 Ref<DataManager> DataManager::singleton;
 
+namespace {
+// The level count stops at the largest stored integer rather than wrap.
+int SaturatedNext(int n) { return n == std::numeric_limits<int>::max() ? n : n + 1; }
+}  // namespace
+
 void DataManager::Awake() {
     if (ClaimSingleton(singleton, *this)) KeepAcrossLoads(object());
 }
@@ -29,11 +36,18 @@ void DataManager::Start() {
     StartSequence(NextLevelStream(aloneScene_.empty()));
 }
 
-void DataManager::NextLevel() { StartSequence(NextLevelStream(true)); }
+void DataManager::NextLevel() {
+    if (levelEnding_) {
+        Log::Debug("DataManager: the level is already ending; the second request is ignored");
+        return;
+    }
+    StartSequence(NextLevelStream(true));
+}
 
 void DataManager::PlayAlone(std::string sceneFile) { aloneScene_ = std::move(sceneFile); }
 
 Sequence DataManager::NextLevelStream(bool loadLevelScene) {
+    levelEnding_ = true;
     int n = Settings::GetInt("Level");
     if (n != 0) {
         PublisherAnalytics::LevelComplete(n, 6, std::nullopt, "", "", "6", "", "", "");
@@ -42,12 +56,15 @@ Sequence DataManager::NextLevelStream(bool loadLevelScene) {
         ProgressionAnalytics::Event(ProgressionStatus::Complete, ProgressTexts::LevelText(n),
                                     ProgressTexts::Score(Time::time(), levelStartTime));
     }
-    Settings::SetInt("Level", n + 1);
-    ProgressionAnalytics::Event(ProgressionStatus::Start, ProgressTexts::LevelText(n + 1));
-    PublisherAnalytics::LevelStart(n + 1, 0, std::nullopt, "", "", "", "", "");
+    const int next = SaturatedNext(n);
+    Settings::SetInt("Level", next);
+    ProgressionAnalytics::Event(ProgressionStatus::Start, ProgressTexts::LevelText(next));
+    PublisherAnalytics::LevelStart(next, 0, std::nullopt, "", "", "", "", "");
     levelStartTime = Time::time();
     co_await Wait(0.1);
     if (loadLevelScene) LoadLevelScene();
+    co_await NextFrame();  // the load happens at the end of this frame
+    levelEnding_ = false;
 }
 
 void DataManager::LoadLevelScene() {

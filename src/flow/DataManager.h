@@ -20,14 +20,17 @@ public:
     // A scene opened on its own (`--scene`): it is already loaded, and each level end loads it
     // again in place of build index 1.
     void PlayAlone(std::string sceneFile);
+    bool playsAlone() const { return !aloneScene_.empty(); }
+    // At the end of this frame: build index 1, or the scene opened alone.
+    void LoadLevelScene();
 
 private:
     Sequence NextLevelStream(bool loadLevelScene);
-    void LoadLevelScene();
 
     double startTime = 0;
     double levelStartTime = 0;
     std::string aloneScene_;
+    bool levelEnding_ = false;  // between a level's end and the next level scene's load
 };
 
 }  // namespace whittle

@@ -1,6 +1,7 @@
 #include "flow/Manager.h"
 
 #include "flow/DataManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
@@ -14,6 +15,11 @@ void Manager::Awake() { ClaimSingleton(singleton, *this); }
 void Manager::Start() { Active(nextLevel); }
 
 void Manager::Active(int level) {
+    if (level < 0 || level >= static_cast<int>(managers.size())) {
+        Log::Debug("Manager: there is no level part " + std::to_string(level) + "; the level has " +
+                   std::to_string(managers.size()));
+        return;
+    }
     activeManager = managers[level];
     Transform& viewpoint = cameras[level]->transform();
     Tween::Move(cam->transform(), viewpoint.position(), 1);
@@ -35,8 +41,14 @@ void Manager::NextPart() { EndPart(doneButton); }
 void Manager::StartButton() { EndPart(startButton); }
 
 void Manager::EndPart(Ref<Object>& button) {
+    if (ending_) {
+        Log::Debug("Manager: the level part is already ending; the second request is ignored");
+        return;
+    }
+    ending_ = true;
     button->SetActive(false);
-    if (nextLevel == static_cast<int>(managers.size())) {
+    // Past the last part the level is over: it stays ending until the next scene replaces it.
+    if (nextLevel >= static_cast<int>(managers.size())) {
         DataManager::singleton->NextLevel();
         return;
     }
@@ -48,6 +60,7 @@ Sequence Manager::NextPartStream() {
     co_await Wait(waitTimes[nextLevel - 1]);
     DataManager::singleton->NextPart(nextLevel);
     Active(nextLevel);
+    ending_ = false;
 }
 
 WHITTLE_COMPONENT(Manager) {

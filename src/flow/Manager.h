@@ -37,6 +37,7 @@ private:
 
     Ref<PartManager> activeManager;
     int nextLevel = 0;
+    bool ending_ = false;  // a part or the level is ending: further requests wait for the next part
 };
 
 }  // namespace whittle

@@ -72,14 +72,17 @@ struct WorldVertex {
     }
 
     // Toward (x, cy, cz) by `distance`; a vertex on the axis has no inward direction. x stays.
-    void MoveInward(bool cut, float distance, float cy, float cz) {
+    // True only when the position changed: a rule that passes but moves nothing is no cut.
+    bool MoveInward(bool cut, float distance, float cy, float cz) {
         const bool off = radius > kAxisRadius;
         const float inverse = 1.0f / radius;
         const float uy = (cy - y) * inverse, uz = (cz - z) * inverse;
         const float movedY = y + (off ? uy : 0.0f) * distance;
         const float movedZ = z + (off ? uz : 0.0f) * distance;
+        const bool moved = cut & ((movedY != y) | (movedZ != z));
         y = cut ? movedY : y;
         z = cut ? movedZ : z;
+        return moved;
     }
 };
 
@@ -116,13 +119,13 @@ template <class Cut>
 [[gnu::always_inline]] inline bool Apply(const Cut& brush, vec3& local) {
     WorldVertex w = brush.World(local);
     const Decision d = brush.Decide(w);
-    w.MoveInward(d.cut, d.distance, brush.cy, brush.cz);
-    const vec3 moved = brush.Local(w);
+    const bool moved = w.MoveInward(d.cut, d.distance, brush.cy, brush.cz);
+    const vec3 back = brush.Local(w);
     const bool write = Cut::kWritesEveryVertex || d.cut;
-    local.x = write ? moved.x : local.x;
-    local.y = write ? moved.y : local.y;
-    local.z = write ? moved.z : local.z;
-    return d.cut;
+    local.x = write ? back.x : local.x;
+    local.y = write ? back.y : local.y;
+    local.z = write ? back.z : local.z;
+    return moved;
 }
 
 // True for every vertex that the rule may cut (it may say so of more), from its world x alone.
@@ -339,10 +342,7 @@ void MeshDeformer::BrushThree::Execute(int index) const {
     const bool inBand = std::fabs(w.x - frame.brushX) < frame.halfWidth && m > frame.brushRadius &&
                         neighbourVertices.Columns() >= 1 && index < neighbourVertices.Rows();
     const bool cut = inBand && MeanNeighbourRadius(*this, index, mean) && m > m + (mean - m) * frame.lerp;
-    if (cut) {
-        w.MoveInward(true, frame.lerp * (m - mean), frame.cy, frame.cz);
-        paint.Set();
-    }
+    if (cut && w.MoveInward(true, frame.lerp * (m - mean), frame.cy, frame.cz)) paint.Set();
     local = frame.Local(w);
 }
 

@@ -8,9 +8,14 @@
 #include "platform/jobs/NativeArray.h"
 #include "platform/jobs/NativeArray2D.h"
 #include "platform/jobs/OneWayFlag.h"
+#include "platform/paint/DecalPainter.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace whittle {
+
+class WoodTurningManager;
 
 // The lathe: spins the piece and cuts it with the selected brush. Its per-vertex brush kernels
 // are job records run over every vertex in parallel; the neighbour table feeds the smoothing
@@ -95,21 +100,24 @@ public:
     };
 
     static constexpr int kNeighbourColumns = 2000;
+    static constexpr int kFlatBrush = 0, kPointedBrush = 1, kRoundedBrush = 2, kSmoothingBrush = 3;
 
-    vec3 rotateSpeed{0};
-    Ref<Object> center;
-    Ref<Object> brush;
+    vec3 rotateSpeed{0};  // degrees per second about the piece's own axes
+    Ref<Object> center;   // its world position fixes the turning axis, parallel to world x
+    Ref<Object> brush;    // the active brush point, set by the brush controller
     vec3 brushPosition{0};
-    float brushDistance = 0;
-    float brushXDistance = 0;
-    float brushWidth = 0;
-    float lerpValue = 0;
+    float brushDistance = 0;   // radius of the brush point about the turning axis
+    float brushXDistance = 0;  // half the brush width along x, world units
+    float brushWidth = 0;      // the serial pull's allowance below the brush radius
+    float lerpValue = 0;       // share of the remaining cut a vertex travels per pass, [0, 1]
     Ref<MeshFilter> meshFilter;
+    Ref<MeshCollider> meshCollider;
     float brushDepth = 0;
-    Ref<Object> paintDirection;
+    Ref<DecalPainter> decal1;
+    Ref<Object> paintDirection;  // its world x places the cut ring; the painted line ends at it
     vec3 lastPaint{0};
     bool lastPainted = false;
-    int type = 0;
+    int type = 0;  // brush index of the kernel to run
 
     // Raised by a kernel whenever it moves a vertex; read and cleared by the frame update.
     static OneWayFlag paint;
@@ -120,9 +128,12 @@ public:
     static vec3 fillPosition;
     static vec3 FarFillPosition() { return {0, 1000, -10000}; }
 
-    double particleTime = 0;
-    float averageDistance = 0;
+    Ref<ParticleSystem> particle1;
+    Ref<ParticleSystem> particle2;
+    double particleTime = 0;    // game time until which the chips keep flying
+    float averageDistance = 0;  // half-width along x of a neighbourhood, world units
     NativeArray2D<int32_t> neighbourVertices;
+    Ref<WoodTurningManager> manager;
 
     // Statics as when the class is loaded.
     static void ResetStatics();
@@ -137,10 +148,30 @@ public:
     void DeformVertices(NativeArray<vec3> vertice, const mat4& localToWorld, const mat4& worldToLocal,
                         const vec3& centerPosition);
 
+    // One deformation pass over the piece's own mesh; the collision mesh is left as it was.
+    void UpdateMeshParallel();
+    // The serial pull, which nothing in the frame calls.
+    void UpdateMesh();
+    vec3 PullVertices(vec3 vertice);
+
+    // The cut ring at the brush, and the line from the last cutting frame's ring.
+    void PaintCut();
+
+    void Start() override;   // set-up: the far sweep start, the own mesh and the neighbour table
+    void Update() override;  // a pass while the pointer is held, then the spin
+    void OnDisable() override;  // the collision mesh takes the turned shape
     void OnDestroy() override;
 
 private:
+    void CuttingFrame();
+    void StillFrame();
+    static void SetDeforming(bool deforming);
+    void SetChips(bool on);
+    // A mesh changed by someone else (a parting slice) no longer matches the table's rows.
+    void RebuildNeighbourTableIfStale(const Mesh& mesh);
+
     bool once = true;
+    uint64_t uploadedVersion_ = 0;  // the own mesh's version after this deformer's last upload
 };
 
 }  // namespace whittle

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,9 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
     fs::create_directories(dir.path());
     WriteText(dir.path() / "bad.json", R"([{"t": 1, "press": [1, 2]}])");
     WriteText(dir.path() / "file", "not a folder");
+    WriteText(dir.path() / "huge.json", "[{\"t\": 1, \"up\": [1, 2]},\n {\"t\": 1e400, \"down\": [1, 2]}]");
+    WriteText(dir.path() / "far.json", R"([{"t": 1, "down": [1e300, 2]}])");
+    WriteText(dir.path() / "syntax.json", R"([{"t": 1,, "down": [1, 2]}])");
     struct Case {
         std::string args;
         std::string message;
@@ -54,13 +58,42 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
              {"--headless --scene ../../etc/passwd", "--scene: the asset path \"../../etc/passwd\" leaves assets/"},
              {"--headless --scene /etc/passwd", "--scene: the asset path \"/etc/passwd\" must be relative to assets/"},
              {"--headless --scene scenes/none.json", "--scene: there is no scene file assets/scenes/none.json"},
+             {"--headless --seconds 1e19", "--seconds 1e19 is out of range: at most 1e12 frames of --dt"},
+             {"--headless --seconds 1e400", "--seconds 1e400 is out of range"},
+             {"--headless --dt 1e-300 --seconds 1", "--seconds 1 is out of range: at most 1e12 frames of --dt"},
+             {"--headless --dt 1e400", "--dt 1e400 is out of range"},
+             {"--headless --frames 99999999999999999999", "--frames 99999999999999999999 is out of range"},
+             {"--headless --frames 2000000000000", "--frames 2000000000000 is out of range: at most 1e12 frames"},
+             {"--headless --seed 5000000000", "--seed 5000000000 is out of range: at most 4294967295"},
+             {"--headless --input " + (dir.path() / "huge.json").string(),
+              "huge.json: at line 2, column 12: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+             {"--headless --input " + (dir.path() / "far.json").string(),
+              "far.json: at /0/down: expected a screen point [x, y] in pixels"},
+             {"--headless --input " + (dir.path() / "syntax.json").string(), "syntax.json: at line 1, column 10: not valid JSON"},
+             {"--headless --input " + dir.path().string(), dir.path().string() + ": is a folder, not an input file"},
          }) {
         EXPECT_EQ(Run(c.args + " --data-dir " + data().string()), 2) << c.args;
         EXPECT_NE(err().find(c.message), std::string::npos) << c.args << "\n" << err();
         EXPECT_FALSE(fs::exists(data())) << c.args;
     }
-    EXPECT_EQ(Run("--headless --frames 1 --data-dir " + (dir.path() / "file" / "data").string()), 2);
-    EXPECT_NE(err().find("cannot create the data directory"), std::string::npos) << err();
+    fs::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
+    struct DataDir {
+        fs::path dir;
+        std::string message;
+    };
+    for (const DataDir& c : std::vector<DataDir>{
+             {dir.path() / "file" / "data", "cannot create the data directory"},
+             {dir.path() / "file", "the data directory " + (dir.path() / "file").string() + " is a file, not a folder"},
+             {dir.path() / "dangling", "the data directory " + (dir.path() / "dangling").string() +
+                                           " is a symlink to " + (dir.path() / "nowhere").string() +
+                                           ", which does not exist"},
+         }) {
+        EXPECT_EQ(Run("--headless --frames 1 --data-dir " + c.dir.string()), 2) << c.dir;
+        const std::string said = err();
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
+    }
 }
 
 TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
@@ -90,12 +123,23 @@ TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
               std::string::npos);
 }
 
+// A number too large for a double used to abort every launch, the file left in place.
 TEST_F(WhittleBinary, ACorruptSettingsFileIsKeptAsideAndTheGameGoesOn) {
-    WriteText(data() / "settings.json", "{\"Level\": \"two\"}");
+    for (const char* text : {"{\"Level\": 1e400}", "{\"Level\": 3"}) {
+        WriteText(data() / "settings.json", text);
+        ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
+        EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
+        EXPECT_NE(err().find("corrupt"), std::string::npos);
+    }
+    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": 1e400}");
+    EXPECT_EQ(Lines("settings.json.corrupt.2"), "{\"Level\": 3");
+}
+
+TEST_F(WhittleBinary, OneBadValueInTheSettingsKeepsTheProgress) {
+    WriteText(data() / "settings.json", R"({"Level": 7, "Other": "x"})");
     ASSERT_EQ(Run("--headless --frames 2 --data-dir " + data().string()), 0) << err();
-    EXPECT_EQ(Lines("settings.json.corrupt"), "{\"Level\": \"two\"}");
-    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
-    EXPECT_NE(err().find("corrupt"), std::string::npos);
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 8\n}\n");
+    EXPECT_NE(err().find("\"Other\""), std::string::npos) << err();
 }
 
 }  // namespace
@@ -118,10 +162,11 @@ std::string ProgressionRoadOf(const std::string& text) {
 // What a played level 1 reports: every level part's start and completion in order, the last part's
 // completion reported as part 6 by the level's end, then the next level's start.
 std::string PlayedLevelOneRoad() {
-    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/scenes/level1.json");
-    auto level = nlohmann::json::parse(in);
+    // Every variant of level 1 places the one road of stations.
+    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/prefabs/road.json");
+    auto prefab = nlohmann::json::parse(in);
     size_t parts = 0;
-    for (const auto& o : level.at("objects"))
+    for (const auto& o : prefab.at("objects").at(0).at("children"))
         if (o.value("id", std::string()) == "managers") parts = o.at("components").at(0).at("managers").size();
     std::string road = "Start Level 1; ";
     for (size_t i = 0; i + 1 < parts; ++i)
@@ -137,6 +182,49 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
+}
+
+// The next-day button tapped twice within 50 ms counts one level.
+// Levels 2 and 3 show the other variants of level 1, whose stations stand where the first one's do, so
+// the script that plays level 1 plays them through to the next level too.
+TEST_F(WhittleBinary, EveryVariantPlaysThroughWithTheSameScript) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    for (int stored : {1, 2}) {
+        fs::remove_all(data());
+        WriteText(data() / "settings.json", "{\"Level\": " + std::to_string(stored) + "}");
+        ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0)
+            << err();
+        std::string level = std::to_string(stored + 1), next = std::to_string(stored + 2);
+        EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": " + next + "\n}\n");
+        std::string road = ProgressionRoadOf(Lines("analytics/progression.jsonl"));
+        std::string end = "Start Level " + level + " Part 7; Complete Level " + level + " Part 6; Complete Level " +
+                          level + "; Start Level " + next + "; ";
+        EXPECT_EQ(road.substr(road.size() - std::min(road.size(), end.size())), end) << road;
+    }
+}
+
+TEST_F(WhittleBinary, ADoubleTapOnTheNextDayButtonCountsOneLevel) {
+    std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
+    auto script = nlohmann::json::parse(in);
+    nlohmann::json tap = script[script.size() - 2];
+    double t = tap["t"].get<double>();
+    auto point = tap["down"];
+    script.erase(script.size() - 1);
+    script.push_back({{"t", t + 0.017}, {"up", point}});
+    script.push_back({{"t", t + 0.034}, {"down", point}});
+    script.push_back({{"t", t + 0.05}, {"up", point}});
+    WriteText(dir.path() / "double_tap.json", script.dump());
+    const std::string seconds = std::to_string(t + 1);
+    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + (dir.path() / "double_tap.json").string() + " --data-dir " +
+                  data().string()),
+              0)
+        << err();
+    EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
+    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
+    EXPECT_NE(err().find("[debug] Manager: the level part is already ending; the second request is ignored"),
+              std::string::npos)
+        << err();
 }
 
 // A level designer opens the level alone: the launch scene's services come with it.
@@ -162,6 +250,18 @@ TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButto
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
               "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; Complete Level 1; "
               "Start Level 2; ");
+}
+
+// The lathe's practice scene played by its input script: two brushes, a cut, the parting and done.
+TEST_F(WhittleBinary, TheLathePracticeScriptEndsTheLathePart) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/practice_lathe.json";
+    const std::string seconds = std::to_string(LastEventTime(input) + 1);
+    ASSERT_EQ(Run("--headless --scene scenes/practice/lathe.json --seconds " + seconds + " --input " + input +
+                  " --data-dir " + data().string()),
+              0)
+        << err();
+    EXPECT_NE(Lines("analytics/progression.jsonl").find("\"Complete\", \"text\": \"Level 1 Part 0\""), std::string::npos)
+        << Lines("analytics/progression.jsonl");
 }
 
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {

@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "flow/BaseController.h"
+#include "flow/DataManager.h"
 #include "flow/GameManager.h"
 #include "flow/StartFromLastLevel.h"
 #include "flow/UIManager.h"
@@ -51,7 +54,8 @@ TEST_F(GameState, TheNextButtonSkipsTheLaunchSceneAndWrapsAround) {
         int expected;
     };
     for (Case c : {Case{4, 3, 1}, Case{4, std::nullopt, 2}, Case{4, 1, 2}, Case{2, 1, 1}, Case{2, std::nullopt, 1},
-                   Case{2, 0, 1}}) {
+                   Case{2, 0, 1}, Case{5, std::numeric_limits<int>::max(), 3},
+                   Case{4, std::numeric_limits<int>::max(), 1}, Case{4, -2, 1}}) {
         UseScenes(c.scenes);
         Settings::DeleteAll();
         if (c.stored) Settings::SetInt("CurrentLevel", *c.stored);
@@ -73,6 +77,18 @@ TEST_F(GameState, TheResetButtonReloadsTheSceneAndLeavesTheStoredIndex) {
     EXPECT_FALSE(marker.alive());
     EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 3);
     EXPECT_EQ(Settings::GetInt("CurrentLevel"), 2);
+}
+
+TEST_F(GameState, TheResetButtonReloadsASceneOpenedAlone) {
+    Make("data").Add<DataManager>();
+    DataManager::singleton->PlayAlone("scenes/empty.json");
+    SceneManager::LoadSceneFileNow("scenes/empty.json");
+    MakeUI();
+    Ref<Object> marker = world().Find("Empty scene");
+    reset->onClick.Invoke();
+    Step();
+    EXPECT_FALSE(marker.alive());
+    EXPECT_NE(world().Find("Empty scene"), nullptr);
 }
 
 TEST_F(GameState, WinThenFailShowsBothPanelsAndFinishesTwice) {

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <limits>
+
 #include "flow/DataManager.h"
 #include "flow/Manager.h"
 #include "flow/ProgressManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/settings/Settings.h"
 #include "support/FlowRecord.h"
@@ -51,6 +55,14 @@ TEST_F(LevelFlow, SecondLaunchReportsTheLevelOfTheLastRunAsComplete) {
     EXPECT_EQ(Settings::GetInt("Level"), 2);
     EXPECT_EQ(ProgressionRoad(), (Road{"Complete Level 1 Part 6 = 0", "Complete Level 1 = 0", "Start Level 2"}));
     EXPECT_EQ(PublisherRoad(), (Road{"game_start", "level_complete 1/6 type 6", "level_start 2/0"}));
+}
+
+TEST_F(LevelFlow, TheLevelCountStopsAtTheLargestStoredIntegerAndNeverWraps) {
+    Settings::SetInt("Level", std::numeric_limits<int>::max());
+    Launch();
+    EXPECT_EQ(Settings::GetInt("Level"), std::numeric_limits<int>::max());
+    EXPECT_EQ(ProgressionRoad().back(), "Start Level 2147483647");
+    EXPECT_EQ(PublisherRoad().back(), "level_start 2147483647/0");
 }
 
 TEST_F(LevelFlow, ATransitionReportsItsScoreInTenthsOfSeconds) {
@@ -144,6 +156,85 @@ TEST_F(LevelFlow, ALevelOfOnePartGoesStraightToTheNextLevel) {
     StepSeconds(0.1);
     EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 1);
     EXPECT_EQ(Settings::GetInt("Level"), 2);
+}
+
+// Counts the debug lines that say a request was ignored.
+struct IgnoredRequests {
+    IgnoredRequests() {
+        Log::SetSink([this](const std::string& level, const std::string& line) {
+            if (level == "debug" && line.find("ignored") != std::string::npos) ++count;
+        });
+    }
+    ~IgnoredRequests() { Log::SetSink({}); }
+    int count = 0;
+};
+
+TEST_F(LevelFlow, ASecondEndOfTheLastPartDuringTheTransitionCountsNoSecondLevel) {
+    LaunchIntoLevel();
+    for (int part = 1; part < 3; ++part) {
+        Manager::singleton->NextPart();
+        StepSeconds(2 + 1.2 + kFrame);
+    }
+    IgnoredRequests ignored;
+    Manager::singleton->NextPart();
+    Step(2);  // a double tap: the second press 50 ms later, inside the 0.1 s before the load
+    Manager::singleton->NextPart();
+    DataManager::singleton->NextLevel();
+    StepSeconds(0.1 + kFrame);
+    EXPECT_EQ(Settings::GetInt("Level"), 2);
+    Road road = ProgressionRoad();
+    EXPECT_EQ(std::count(road.begin(), road.end(), "Start Level 2"), 1);
+    EXPECT_EQ(std::count(road.begin(), road.end(), "Start Level 3"), 0);
+    EXPECT_EQ(ignored.count, 2);
+}
+
+TEST_F(LevelFlow, ASecondEndOfAPartDuringItsTransitionIsIgnored) {
+    LaunchIntoLevel();
+    IgnoredRequests ignored;
+    Manager::singleton->NextPart();
+    Manager::singleton->NextPart();  // a done button that lists NextPart twice
+    StepSeconds(0.5 + 1.2 + kFrame);
+    EXPECT_EQ(Manager::singleton->nextLevelForTests(), 2);
+    EXPECT_EQ(ProgressionRoad().back(), "Start Level 1 Part 1");
+    EXPECT_EQ(ignored.count, 1);
+}
+
+// Six quick presses of a button wired to NextPart, again and again: the sequencer stays inside
+// its level parts and ends the level once.
+TEST_F(LevelFlow, QuickPressesNeverRunPastTheLastPart) {
+    LaunchIntoLevel();
+    Manager* sequencer = Manager::singleton.get();
+    for (int frame = 0; frame < 600 && Manager::singleton.get() == sequencer; ++frame) {
+        if (frame % 2 == 0) Manager::singleton->NextPart();
+        EXPECT_LE(Manager::singleton->nextLevelForTests(), 3);
+        Step();
+    }
+    EXPECT_EQ(Settings::GetInt("Level"), 2);
+    Step();  // the next level's sequencer starts
+    Manager::singleton->Active(3);  // past the end: refused, not read out of range
+    Manager::singleton->Active(-1);
+    EXPECT_EQ(Manager::singleton->nextLevelForTests(), 1);
+}
+
+// A level opened alone (`--scene`) gets the launch scene's DataManager, and its end loads it again.
+TEST_F(LevelFlow, ALevelOpenedAlonePlaysWithTheLaunchServicesAndReloadsItselfAtItsEnd) {
+    SceneManager::LoadSceneNow(0);
+    DataManager::singleton->PlayAlone("scenes/level.json");
+    SceneManager::LoadSceneFileNow("scenes/level.json");
+    Step();
+    Manager* first = Manager::singleton.get();
+    StepSeconds(0.2);
+    EXPECT_EQ(Manager::singleton.get(), first);  // no load of build index 1
+    EXPECT_EQ(ProgressionRoad(), (Road{"Start Level 1"}));
+    StepSeconds(1.2);
+    for (int part = 0; part < 3; ++part) {
+        Manager::singleton->NextPart();
+        StepSeconds(2 + 1.2 + kFrame);
+    }
+    EXPECT_EQ(Settings::GetInt("Level"), 2);
+    EXPECT_EQ(SceneManager::activeSceneBuildIndex(), -1);
+    EXPECT_NE(Manager::singleton.get(), first);
+    EXPECT_EQ(Manager::singleton->nextLevelForTests(), 1);
 }
 
 TEST_F(LevelFlow, ASecondSequencerRemovesItself) {

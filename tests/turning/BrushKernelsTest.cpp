@@ -95,6 +95,26 @@ TEST_F(BrushKernelsTest, MovesTowardAnAxisThroughTheCenterAndSetsPaint) {
     EXPECT_FALSE(MeshDeformer::paint.IsSet());
 }
 
+// A rule that passes but moves nothing is no cut: no paint, so no ring, cue or cutting frame.
+TEST_F(BrushKernelsTest, PaintIsSetOnlyWhenAVertexActuallyMoves) {
+    struct Case {
+        std::string name;
+        Brush brush;
+        vec3 vertex;
+    };
+    const std::vector<Case> cases = {
+        {"a vertex on the axis under the pointed brush", {1, {0, 0.01f, 0}, 0.2f, 1, 1}, {0, 0, 0}},
+        {"a vertex on the axis under the rounded brush", {2, {0, 0.01f, 0}, 0.2f, 1, 1}, {0, 0, 0}},
+        {"the flat brush with lerp 0", {0, {0, 0.5f, 0}, 0.2f, 0, 0}, {0, 1, 0}},
+        {"the smoothing brush with lerp 0", {3, {0, 0.5f, 0}, 0.2f, 0, 0}, {0, 1, 0}},
+    };
+    for (const Case& k : cases) {
+        const std::vector<vec3> after = Pass(k.brush, {k.vertex});
+        EXPECT_EQ(after[0], k.vertex) << k.name;
+        EXPECT_FALSE(MeshDeformer::paint.IsSet()) << k.name;
+    }
+}
+
 struct SweepCase {
     std::string name;
     vec3 fillPosition;

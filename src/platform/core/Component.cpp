@@ -5,11 +5,6 @@
 
 namespace whittle {
 
-[[noreturn]] void FailDeadReference(const char* typeName) {
-    Log::Error(std::string("a reference to a destroyed ") + typeName + " was used");
-    std::abort();
-}
-
 Transform& Component::transform() const { return object_->transform(); }
 
 void Component::SetEnabled(bool enabled) { object_->world().ChangeEnabled(*this, enabled); }

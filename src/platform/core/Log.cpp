@@ -18,6 +18,7 @@ void Write(const char* level, const std::string& line) {
 }
 }  // namespace
 
+void Log::Debug(const std::string& line) { Write("debug", line); }
 void Log::Info(const std::string& line) { Write("info", line); }
 void Log::Warning(const std::string& line) { Write("warning", line); }
 void Log::Error(const std::string& line) { Write("error", line); }

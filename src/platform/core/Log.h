@@ -7,6 +7,7 @@ namespace whittle {
 // The debug log: plain lines on stderr. Tests may capture the lines.
 class Log {
 public:
+    static void Debug(const std::string& line);
     static void Info(const std::string& line);
     static void Warning(const std::string& line);
     static void Error(const std::string& line);

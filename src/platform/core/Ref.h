@@ -1,11 +1,17 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <type_traits>
 
 namespace whittle {
 
-[[noreturn]] void FailDeadReference(const char* typeName);
+// Using a reference that was never set, or whose target is gone, is a programming error: it logs
+// the target's type by its readable name, and which of the two it was, and aborts.
+[[noreturn]] void FailDeadReference(const char* mangledTypeName, bool neverSet);
+// "DataManager" for whittle::DataManager; other names in full.
+std::string ReadableTypeName(const char* mangledTypeName);
 
 // A weak reference to an object or component: it knows whether its target is still alive.
 template <class T>
@@ -36,7 +42,7 @@ public:
 
 private:
     T* checked() const {
-        if (!alive()) FailDeadReference(typeid(T).name());
+        if (!alive()) FailDeadReference(typeid(T).name(), target_ == nullptr);
         return target_;
     }
 

@@ -1,11 +1,14 @@
 #include "platform/services/Haptics.h"
 
-#include <algorithm>
+#include <map>
+
+#include "platform/services/RecentEvents.h"
 
 namespace whittle {
 namespace {
 struct Cues {
-    std::vector<HapticPattern> played;
+    RecentEvents<HapticPattern> played;
+    std::map<HapticPattern, int> counts;
     std::function<void(HapticPattern)> player;
 };
 
@@ -16,18 +19,19 @@ Cues& cues() {
 }  // namespace
 
 void Haptics::Play(HapticPattern pattern) {
-    cues().played.push_back(pattern);
+    cues().played.Add(pattern);
+    ++cues().counts[pattern];
     if (cues().player) cues().player(pattern);
 }
 
 void Haptics::SetPlayer(std::function<void(HapticPattern)> player) { cues().player = std::move(player); }
 
 int Haptics::count(HapticPattern pattern) {
-    const auto& played = cues().played;
-    return static_cast<int>(std::count(played.begin(), played.end(), pattern));
+    auto found = cues().counts.find(pattern);
+    return found == cues().counts.end() ? 0 : found->second;
 }
 
-const std::vector<HapticPattern>& Haptics::played() { return cues().played; }
+const std::deque<HapticPattern>& Haptics::played() { return cues().played.all(); }
 void Haptics::Reset() { cues() = Cues{}; }
 
 }  // namespace whittle

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
-#include <vector>
+#include <deque>
+#include <functional>
 
 namespace whittle {
 
@@ -14,8 +15,8 @@ public:
     static void SetPlayer(std::function<void(HapticPattern)> player);
 
     static int count(HapticPattern pattern);
-    // Every cue played, in order.
-    static const std::vector<HapticPattern>& played();
+    // The last cues played (at most RecentEvents::kKept), in order; count() counts them all.
+    static const std::deque<HapticPattern>& played();
 
     // Forgets the cues and the player.
     static void Reset();

@@ -1,9 +1,13 @@
 #include "platform/services/JsonLines.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+
+#include "platform/settings/AtomicFile.h"
 
 namespace whittle {
 namespace {
@@ -34,14 +38,16 @@ std::string JsonLines::Append(const fs::path& file, const std::string& line) {
     if (!folder.empty()) fs::create_directories(folder, error);
     if (error) return "could not create folder " + folder.string() + ": " + error.message();
 
+    // Never through a symlink: the line goes to this file or nowhere.
     errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out.is_open()) return Reason("could not open", file);
-    out << line << '\n';
-    out.flush();
-    if (!out) return Reason("could not write", file);
-    out.close();
-    if (!out) return Reason("could not close", file);
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return Reason(errno == ELOOP ? "will not append through the symlink" : "could not open", file);
+    if (!AtomicFile::WriteAll(fd, line + '\n')) {
+        std::string reason = Reason("could not write", file);
+        ::close(fd);
+        return reason;
+    }
+    if (::close(fd) != 0) return Reason("could not close", file);
     return {};
 }
 

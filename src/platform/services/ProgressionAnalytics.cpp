@@ -4,12 +4,13 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Time.h"
 #include "platform/services/JsonLines.h"
+#include "platform/services/RecentEvents.h"
 
 namespace whittle {
 namespace {
 struct Progression {
     bool initialized = false;
-    std::vector<ProgressionEvent> events;
+    RecentEvents<ProgressionEvent> events;
 };
 
 Progression& progression() {
@@ -23,7 +24,7 @@ void Send(ProgressionEvent event) {
     if (!reason.empty())
         Log::Warning("ProgressionAnalytics: could not append to " + file.string() + ": " + reason +
                      "; the event is kept in memory only");
-    progression().events.push_back(std::move(event));
+    progression().events.Add(std::move(event));
 }
 }  // namespace
 
@@ -38,7 +39,7 @@ void ProgressionAnalytics::Event(Status status, const std::string& text, int sco
 }
 
 bool ProgressionAnalytics::initialized() { return progression().initialized; }
-const std::vector<ProgressionEvent>& ProgressionAnalytics::events() { return progression().events; }
+const std::deque<ProgressionEvent>& ProgressionAnalytics::events() { return progression().events.all(); }
 
 const char* ProgressionAnalytics::StatusName(Status status) {
     return status == Status::Start ? "Start" : "Complete";

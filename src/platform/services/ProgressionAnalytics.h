@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <vector>
+#include <deque>
 
 namespace whittle {
 
@@ -27,8 +27,8 @@ public:
     static void Event(Status status, const std::string& text, int score);
 
     static bool initialized();
-    // Every event sent, also those the file did not take.
-    static const std::vector<ProgressionEvent>& events();
+    // The last events sent (at most RecentEvents::kKept), also those the file did not take.
+    static const std::deque<ProgressionEvent>& events();
     static const char* StatusName(Status status);
     // The file's line for one event.
     static std::string Line(const ProgressionEvent& event);

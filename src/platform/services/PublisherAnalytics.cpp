@@ -6,11 +6,12 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Time.h"
 #include "platform/services/JsonLines.h"
+#include "platform/services/RecentEvents.h"
 
 namespace whittle {
 namespace {
 struct Publisher {
-    std::vector<PublisherEvent> events;
+    RecentEvents<PublisherEvent> events;
     bool debugPanelVisible = true;
 };
 
@@ -26,7 +27,7 @@ void Send(PublisherEvent event) {
     if (!reason.empty())
         Log::Warning("PublisherAnalytics: could not append to " + file.string() + ": " + reason +
                      "; the event is kept in memory only");
-    publisher().events.push_back(std::move(event));
+    publisher().events.Add(std::move(event));
 }
 
 PublisherEvent LevelEvent(const char* name, int level, int attempt, std::optional<int> score,
@@ -70,7 +71,7 @@ void PublisherAnalytics::LevelComplete(int level, int attempt, std::optional<int
     Send(std::move(event));
 }
 
-const std::vector<PublisherEvent>& PublisherAnalytics::events() { return publisher().events; }
+const std::deque<PublisherEvent>& PublisherAnalytics::events() { return publisher().events.all(); }
 
 std::string PublisherAnalytics::Line(const PublisherEvent& event) {
     nlohmann::ordered_json line;
@@ -94,7 +95,7 @@ void PublisherAnalytics::HideDebugPanel() { publisher().debugPanelVisible = fals
 void PublisherAnalytics::ShowDebugPanel() { publisher().debugPanelVisible = true; }
 
 std::vector<std::string> PublisherAnalytics::lastEvents(std::size_t n) {
-    const auto& events = publisher().events;
+    const auto& events = publisher().events.all();
     std::size_t first = events.size() > n ? events.size() - n : 0;
     std::vector<std::string> texts;
     for (std::size_t i = first; i < events.size(); ++i) texts.push_back(ShortText(events[i]));

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ public:
                               std::string extra, std::string reward);
 
     // Every event sent, also those the file did not take.
-    static const std::vector<PublisherEvent>& events();
+    static const std::deque<PublisherEvent>& events();
     // The file's line for one event.
     static std::string Line(const PublisherEvent& event);
 

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { Close(); }
@@ -36,7 +37,9 @@ std::string Reason(const std::string& what, const fs::path& path, int error) {
     return what + " " + path.string() + ": " + std::strerror(error);
 }
 
-bool WriteAll(int fd, const std::string& contents) {
+}  // namespace
+
+bool AtomicFile::WriteAll(int fd, const std::string& contents) {
     const char* data = contents.data();
     size_t left = contents.size();
     while (left > 0) {
@@ -49,10 +52,40 @@ bool WriteAll(int fd, const std::string& contents) {
     return true;
 }
 
-std::string WriteAndSync(const fs::path& path, const std::string& contents) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.valid()) return Reason("could not open", path, errno);
-    if (!WriteAll(fd.get(), contents)) return Reason("could not write", path, errno);
+namespace {
+
+// A fresh file beside `file`: created exclusively, so neither a symlink nor an existing file is
+// ever followed or truncated.
+Descriptor CreateTemporary(const fs::path& file, fs::path& path) {
+    const std::string prefix = AtomicFile::TemporaryPath(file).string() + "." + std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string name = prefix + std::to_string(attempt);
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            path = name;
+            return Descriptor(fd);
+        }
+        if (errno != EEXIST) break;
+    }
+    return Descriptor(-1);
+}
+
+// Temporary files left by a crash; unlinking never touches what a symlink points to.
+void RemoveLeftovers(const fs::path& file) {
+    const std::string prefix = AtomicFile::TemporaryPath(file).filename().string();
+    std::error_code error;
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        auto status = entry.symlink_status(error);
+        if (fs::is_regular_file(status) || fs::is_symlink(status)) fs::remove(entry.path(), error);
+    }
+}
+
+std::string WriteAndSync(const fs::path& file, const std::string& contents, fs::path& path) {
+    Descriptor fd = CreateTemporary(file, path);
+    if (!fd.valid()) return Reason("could not create a temporary file beside", file, errno);
+    if (!AtomicFile::WriteAll(fd.get(), contents)) return Reason("could not write", path, errno);
     if (::fsync(fd.get()) != 0) return Reason("could not sync", path, errno);
     if (!fd.Close()) return Reason("could not close", path, errno);
     return {};
@@ -77,9 +110,9 @@ std::string AtomicFile::Write(const fs::path& file, const std::string& contents,
     if (!folder.empty()) fs::create_directories(folder, error);
     if (error) return "could not create folder " + folder.string() + ": " + error.message();
 
-    const fs::path temporary = TemporaryPath(file);
-    if (std::string reason = WriteAndSync(temporary, contents); !reason.empty()) {
-        fs::remove(temporary, error);
+    fs::path temporary;
+    if (std::string reason = WriteAndSync(file, contents, temporary); !reason.empty()) {
+        if (!temporary.empty()) fs::remove(temporary, error);
         return reason;
     }
     if (stop == Stop::BeforeRename) return {};
@@ -91,6 +124,7 @@ std::string AtomicFile::Write(const fs::path& file, const std::string& contents,
         return reason;
     }
     SyncFolder(folder);
+    RemoveLeftovers(file);
     return {};
 }
 

@@ -10,10 +10,14 @@ public:
     // Where the write stops; BeforeRename simulates a crash after the temporary file is complete.
     enum class Stop { Never, BeforeRename };
 
-    // Writes `<file>.tmp` in the same folder (creating the folder), syncs it and renames it over
-    // `file`. Returns an empty string on success, else the reason, in words.
+    // Writes a fresh `<file>.tmp.<pid>.<n>` in the same folder (creating the folder; never
+    // following or truncating what is there), syncs it and renames it over `file`, then removes
+    // temporary files that a crash left. Returns an empty string on success, else the reason.
     static std::string Write(const std::filesystem::path& file, const std::string& contents,
                              Stop stop = Stop::Never);
+    // Writes all of `contents` to the open descriptor, through short writes and interrupts.
+    static bool WriteAll(int fd, const std::string& contents);
+    // The prefix of the temporary files' names.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
 };
 

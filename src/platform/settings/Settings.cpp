@@ -1,6 +1,12 @@
 #include "platform/settings/Settings.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -30,10 +36,34 @@ Store& store() {
     return s;
 }
 
-fs::path CorruptPath(const fs::path& file) {
+// `settings.json.corrupt`, then `settings.json.corrupt.2`, `.3`, ...: every one is kept.
+fs::path CorruptPath(const fs::path& file, int number) {
     fs::path corrupt = file;
     corrupt += ".corrupt";
+    if (number > 1) corrupt += "." + std::to_string(number);
     return corrupt;
+}
+
+// A rename that never replaces what is there; a folder that cannot say so gets a link and unlink.
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+// Renames without replacing a file that is already there; the error of the last try otherwise.
+std::optional<fs::path> RenameToFreshCorruptPath(const fs::path& file, std::string& problem) {
+    for (int number = 1; number < 10000; ++number) {
+        fs::path corrupt = CorruptPath(file, number);
+        if (RenameNoReplace(file, corrupt)) return corrupt;
+        if (errno == EEXIST) continue;
+        problem = "could not keep it aside as " + corrupt.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    problem = "could not keep it aside: too many corrupt files already kept";
+    return std::nullopt;
 }
 
 // Why `value` is not a stored integer, or nothing when it is one.
@@ -50,31 +80,35 @@ std::optional<std::string> NotAnInt(const json& value) {
         return "out of int range";
     }
     if (value.is_number_float()) return "a floating-point number, not an integer";
-    return std::string("a ") + value.type_name() + ", not an integer";
+    std::string type = value.type_name();
+    return (type == "object" || type == "array" ? "an " : "a ") + type + ", not an integer";
 }
 
-// Fills `values` from the file's text; returns what is wrong with it, or nothing.
-std::optional<std::string> Parse(const std::string& text, std::map<std::string, int>& values) {
+// Fills `values` from the file's text; returns what is wrong with it, or nothing. A key of the
+// wrong type is dropped alone, with one warning; the others are kept.
+std::optional<std::string> Parse(const fs::path& file, const std::string& text, std::map<std::string, int>& values) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // a syntax error, or a number too large for a double
         return std::string("not valid JSON (") + error.what() + ")";
     }
     if (!document.is_object()) return std::string("a JSON ") + document.type_name() + ", not an object";
     for (const auto& [key, value] : document.items()) {
-        if (auto problem = NotAnInt(value)) return "the value of \"" + key + "\" is " + *problem;
+        if (auto problem = NotAnInt(value)) {
+            Log::Warning("Settings: " + file.string() + ": the value of \"" + key + "\" is " + *problem +
+                         "; that key is dropped, the others are kept");
+            continue;
+        }
         values[key] = value.get<int>();
     }
     return std::nullopt;
 }
 
 void SetAside(const fs::path& file, const std::string& problem) {
-    const fs::path corrupt = CorruptPath(file);
-    std::error_code error;
-    fs::rename(file, corrupt, error);
-    std::string kept = error ? "could not keep it aside as " + corrupt.string() + ": " + error.message()
-                             : "kept aside as " + corrupt.string();
+    std::string failed;
+    auto corrupt = RenameToFreshCorruptPath(file, failed);
+    std::string kept = corrupt ? "kept aside as " + corrupt->string() : failed;
     Log::Warning("Settings: " + file.string() + " is corrupt: " + problem + "; " + kept +
                  "; starting with no settings");
 }
@@ -91,7 +125,7 @@ void ReadFile(Store& s) {
     std::ostringstream text;
     text << in.rdbuf();
     std::map<std::string, int> values;
-    if (auto problem = Parse(text.str(), values)) return SetAside(s.file, *problem);
+    if (auto problem = Parse(s.file, text.str(), values)) return SetAside(s.file, *problem);
     s.values = std::move(values);
 }
 

@@ -5,8 +5,9 @@
 namespace whittle {
 
 // The player's stored integers (progress, options), kept in `<data dir>/settings.json`.
-// The file is read on first use; every change rewrites it atomically. A corrupt file is
-// kept aside as `settings.json.corrupt` and the game goes on without keys. Main thread only.
+// The file is read on first use; every change rewrites it atomically. A key of the wrong type is
+// dropped with a warning; a file that does not parse is kept aside as `settings.json.corrupt`
+// (then `.corrupt.2`, ...: none is overwritten) and the game goes on without keys. Main thread only.
 class Settings {
 public:
     static bool HasKey(const std::string& key);

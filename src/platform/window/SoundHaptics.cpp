@@ -11,6 +11,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/services/Haptics.h"
+#include "platform/window/CueMixer.h"
 
 namespace whittle {
 namespace {
@@ -66,14 +67,20 @@ struct SoundHaptics::Device {
     SDL_AudioDeviceID id = 0;
     bool audioStarted = false;
     std::vector<float> click = SoftClick(), chime = Chime();
+    CueMixer mixer;  // shared with the audio thread, under the device's lock
 
     ~Device() {
         if (id) SDL_CloseAudioDevice(id);
         if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     void Play(HapticPattern pattern) {
-        const std::vector<float>& sound = pattern == HapticPattern::Success ? chime : click;
-        SDL_QueueAudio(id, sound.data(), static_cast<Uint32>(sound.size() * sizeof(float)));
+        SDL_LockAudioDevice(id);
+        mixer.Start(pattern == HapticPattern::Success ? chime : click);
+        SDL_UnlockAudioDevice(id);
+    }
+    static void Fill(void* device, Uint8* stream, int bytes) {
+        static_cast<Device*>(device)->mixer.Mix(reinterpret_cast<float*>(stream),
+                                                static_cast<size_t>(bytes) / sizeof(float));
     }
 };
 
@@ -85,6 +92,8 @@ SoundHaptics::SoundHaptics() : device_(std::make_unique<Device>()) {
     want.format = AUDIO_F32SYS;
     want.channels = 1;
     want.samples = 512;
+    want.callback = &Device::Fill;
+    want.userdata = device_.get();
     device_->id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!device_->id) return;
     SDL_PauseAudioDevice(device_->id, 0);

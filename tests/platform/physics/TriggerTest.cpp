@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshFilter.h"
@@ -17,6 +19,9 @@ struct Volume {
     bool kinematicBody;  // else a collider without a body
     bool restingIsTrigger;
 };
+
+// Failing cases print by name in the test output.
+void PrintTo(const Volume& c, std::ostream* out) { *out << c.name; }
 
 class TriggerPassTest : public PhysicsTest, public ::testing::WithParamInterface<Volume> {};
 

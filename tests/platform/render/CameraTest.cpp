@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 #include "support/ExpectNear.h"
@@ -12,6 +14,9 @@ struct CameraCase {
     bool orthographic;
     vec3 position, euler;
 };
+
+// Failing cases print by name in the test output.
+void PrintTo(const CameraCase& c, std::ostream* out) { *out << c.name; }
 
 class CameraConversions : public TestWorld, public ::testing::WithParamInterface<CameraCase> {
 protected:

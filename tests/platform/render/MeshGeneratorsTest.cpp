@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "platform/render/MeshGenerators.h"
 
@@ -13,6 +14,9 @@ struct GeneratorCase {
     vec3 expectedMax;  // the bounds are symmetric about the origin
     bool closed;       // a solid around the origin: every face looks away from the axis
 };
+
+// Failing cases print by name in the test output.
+void PrintTo(const GeneratorCase& c, std::ostream* out) { *out << c.name; }
 
 class Generators : public ::testing::TestWithParam<GeneratorCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "platform/render/ObjLoader.h"
@@ -37,6 +38,9 @@ struct BadObj {
     const char* text;
     const char* message;
 };
+
+// Failing cases print by the error they expect in the test output.
+void PrintTo(const BadObj& c, std::ostream* out) { *out << c.message; }
 
 class ObjErrors : public ::testing::TestWithParam<BadObj> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/Paths.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -74,6 +76,9 @@ struct BadField {
     json component;
     const char* message;
 };
+
+// Failing cases print by name in the test output.
+void PrintTo(const BadField& c, std::ostream* out) { *out << c.name; }
 
 class RenderFieldErrors : public RenderFields, public ::testing::WithParamInterface<BadField> {};
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/services/RecentEvents.h"
+
 #include "platform/core/Time.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/PublisherAnalytics.h"
@@ -82,6 +86,37 @@ TEST_F(AnalyticsTest, PublisherDebugPanelShowsTheLastEvents) {
     PublisherAnalytics::Reset();
     EXPECT_TRUE(PublisherAnalytics::debugPanelVisible());
     EXPECT_TRUE(PublisherAnalytics::lastEvents(5).empty());
+}
+
+TEST_F(AnalyticsTest, AnAnalyticsFileThatIsASymlinkIsNeverAppendedThrough) {
+    const fs::path elsewhere = dataDir.path() / "elsewhere.txt";
+    WriteText(elsewhere, "someone else's file\n");
+    fs::create_directories(dataDir.path() / "analytics");
+    fs::create_symlink(elsewhere, analytics("progression.jsonl"));
+    fs::create_symlink(elsewhere, analytics("publisher.jsonl"));
+
+    ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1");
+    PublisherAnalytics::GameStart();
+
+    EXPECT_EQ(ReadText(elsewhere), "someone else's file\n");
+    ASSERT_EQ(log.warnings().size(), 2u);
+    EXPECT_NE(log.warnings()[0].text.find("symlink"), std::string::npos) << log.warnings()[0].text;
+}
+
+// Memory stays flat over thousands of levels: the files hold the record, memory the last events.
+TEST_F(AnalyticsTest, OnlyTheLastEventsStayInMemoryAndTheFilesKeepThemAll) {
+    const int levels = 2000;
+    for (int n = 1; n <= levels; ++n) {
+        ProgressionAnalytics::Event(ProgressionStatus::Start, "Level " + std::to_string(n));
+        PublisherAnalytics::LevelStart(n, 0, std::nullopt, "", "", "", "", "");
+    }
+    EXPECT_EQ(ProgressionAnalytics::events().size(), RecentEvents<ProgressionEvent>::kKept);
+    EXPECT_EQ(PublisherAnalytics::events().size(), RecentEvents<PublisherEvent>::kKept);
+    EXPECT_EQ(ProgressionAnalytics::events().back().text, "Level 2000");
+    EXPECT_EQ(PublisherAnalytics::events().back().level, levels);
+    std::string lines = ReadText(analytics("progression.jsonl"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), levels);
+    EXPECT_EQ(PublisherAnalytics::lastEvents(2).back(), "0.00s level_start level 2000 attempt 0");
 }
 
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenLogsAWarningAndKeepsTheEvent) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <vector>
+
+#include "platform/services/RecentEvents.h"
+
 namespace whittle {
 namespace {
 
@@ -20,7 +25,7 @@ TEST_F(HapticsTest, CountsEveryCueAndForwardsItToThePlayer) {
 
     EXPECT_EQ(Haptics::count(HapticPattern::SoftImpact), 2);
     EXPECT_EQ(Haptics::count(HapticPattern::Success), 1);
-    EXPECT_EQ(Haptics::played(), (std::vector<HapticPattern>{HapticPattern::SoftImpact, HapticPattern::Success,
+    EXPECT_EQ(Haptics::played(), (std::deque<HapticPattern>{HapticPattern::SoftImpact, HapticPattern::Success,
                                                              HapticPattern::SoftImpact}));
     EXPECT_EQ(heard, (std::vector<HapticPattern>{HapticPattern::Success, HapticPattern::SoftImpact}));
 
@@ -28,6 +33,15 @@ TEST_F(HapticsTest, CountsEveryCueAndForwardsItToThePlayer) {
     Haptics::Play(HapticPattern::Success);
     EXPECT_EQ(Haptics::played().size(), 1u);
     EXPECT_EQ(heard.size(), 2u);  // Reset unplugged the player
+}
+
+// Thousands of levels of cues keep the memory flat and the counts whole.
+TEST_F(HapticsTest, KeepsOnlyTheLastCuesButCountsThemAll) {
+    for (int i = 0; i < 10000; ++i) Haptics::Play(i % 4 ? HapticPattern::SoftImpact : HapticPattern::Success);
+    EXPECT_EQ(Haptics::count(HapticPattern::Success), 2500);
+    EXPECT_EQ(Haptics::count(HapticPattern::SoftImpact), 7500);
+    EXPECT_EQ(Haptics::played().size(), RecentEvents<HapticPattern>::kKept);
+    EXPECT_EQ(Haptics::played().back(), HapticPattern::SoftImpact);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "platform/settings/Settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <ostream>
+#include <vector>
 
 #include "support/TempDataDir.h"
 
@@ -19,6 +23,13 @@ protected:
         Settings::Reload();
     }
     fs::path file() const { return dataDir.path() / "settings.json"; }
+    // The temporary files beside the settings file, whatever their fresh names.
+    std::vector<fs::path> temporaries() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dataDir.path()))
+            if (entry.path().filename().string().rfind("settings.json.tmp", 0) == 0) found.push_back(entry.path());
+        return found;
+    }
 
     TempDataDir dataDir;
     LogCapture log;
@@ -38,7 +49,7 @@ TEST_F(SettingsTest, ValuesSurviveAReloadAndTheFileIsSortedJson) {
     EXPECT_EQ(Settings::GetInt("CurrentLevel", 9), 1);
     EXPECT_EQ(Settings::GetInt("Missing"), 0);
     EXPECT_EQ(ReadText(file()), "{\n  \"CurrentLevel\": 1,\n  \"Level\": -3\n}\n");
-    EXPECT_FALSE(fs::exists(dataDir.path() / "settings.json.tmp"));
+    EXPECT_TRUE(temporaries().empty());
     EXPECT_TRUE(log.warnings().empty());
 }
 
@@ -50,7 +61,7 @@ TEST_F(SettingsTest, ACrashBeforeTheRenameKeepsTheOldFileWhole) {
     Settings::SetInt("Level", 2);
     EXPECT_EQ(Settings::GetInt("Level"), 2);  // memory has it; the file does not yet
     EXPECT_EQ(ReadText(file()), before);
-    EXPECT_TRUE(fs::exists(dataDir.path() / "settings.json.tmp"));
+    EXPECT_EQ(temporaries().size(), 1u);
 
     // The next launch reads the old file and the leftover temporary file (here half written) is no harm.
     WriteText(dataDir.path() / "settings.json.tmp", "{\"Lev");
@@ -61,7 +72,22 @@ TEST_F(SettingsTest, ACrashBeforeTheRenameKeepsTheOldFileWhole) {
     Settings::SetInt("Level", 3);
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("Level"), 3);
-    EXPECT_FALSE(fs::exists(dataDir.path() / "settings.json.tmp"));
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_TRUE(log.warnings().empty());
+}
+
+// A temporary file's name that is a symlink, or a file already there, is never written through.
+TEST_F(SettingsTest, ASaveNeverWritesThroughASymlinkOrIntoAnExistingFile) {
+    const fs::path elsewhere = dataDir.path() / "elsewhere.txt";
+    WriteText(elsewhere, "someone else's file");
+    fs::create_symlink(elsewhere, dataDir.path() / "settings.json.tmp");
+    for (int n = 0; n < 3; ++n)
+        fs::create_symlink(elsewhere, dataDir.path() / ("settings.json.tmp." + std::to_string(::getpid()) + "." +
+                                                        std::to_string(n)));
+    Settings::SetInt("Level", 4);
+    EXPECT_EQ(ReadText(elsewhere), "someone else's file");
+    EXPECT_EQ(ReadText(file()), "{\n  \"Level\": 4\n}\n");
+    EXPECT_TRUE(temporaries().empty());  // the leftover links are gone, their target is not
     EXPECT_TRUE(log.warnings().empty());
 }
 
@@ -94,11 +120,14 @@ struct CorruptFile {
     const char* problem;  // part of the warning
 };
 
+void PrintTo(const CorruptFile& c, std::ostream* out) { *out << c.name << ": " << c.text; }
+
 class CorruptSettingsTest : public SettingsTest, public ::testing::WithParamInterface<CorruptFile> {};
 
 TEST_P(CorruptSettingsTest, IsKeptAsideWithOneWarningAndNoKeys) {
-    const fs::path corrupt = dataDir.path() / "settings.json.corrupt";
-    WriteText(corrupt, "an older corrupt file");
+    const fs::path older = dataDir.path() / "settings.json.corrupt";
+    const fs::path corrupt = dataDir.path() / "settings.json.corrupt.2";
+    WriteText(older, "an older corrupt file");
     WriteText(file(), GetParam().text);
 
     EXPECT_FALSE(Settings::HasKey("Level"));
@@ -107,6 +136,7 @@ TEST_P(CorruptSettingsTest, IsKeptAsideWithOneWarningAndNoKeys) {
 
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(ReadText(corrupt), GetParam().text);
+    EXPECT_EQ(ReadText(older), "an older corrupt file");
     ASSERT_EQ(log.warnings().size(), 1u);
     const std::string warning = log.warnings()[0].text;
     EXPECT_NE(warning.find(file().string()), std::string::npos) << warning;
@@ -124,9 +154,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CorruptFile{"BadJson", "{\"Level\": 1", "parse error at line 1, column 12"},
                       CorruptFile{"Empty", "", "parse error"},
                       CorruptFile{"Array", "[1, 2]", "a JSON array, not an object"},
-                      CorruptFile{"StringValue", "{\"Level\": \"two\"}", "\"Level\" is a string"},
-                      CorruptFile{"FloatValue", "{\"CurrentLevel\": 1, \"Level\": 1.5}", "\"Level\" is a floating-point number"},
-                      CorruptFile{"OutOfRange", "{\"Level\": 3000000000}", "\"Level\" is out of int range"}),
+                      CorruptFile{"NumberTooLargeForADouble", "{\"Level\": 1e400}", "number overflow"},
+                      CorruptFile{"BrokenUtf8", "{\"Level\": 1, \"\xff\": 2}", "not valid JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, EveryCorruptFileIsKeptAsideAndNoneIsOverwritten) {
+    for (int start = 1; start <= 3; ++start) {
+        WriteText(file(), "{\"Level\": " + std::to_string(start));
+        Settings::Reload();
+        EXPECT_FALSE(Settings::HasKey("Level"));
+    }
+    EXPECT_EQ(ReadText(dataDir.path() / "settings.json.corrupt"), "{\"Level\": 1");
+    EXPECT_EQ(ReadText(dataDir.path() / "settings.json.corrupt.2"), "{\"Level\": 2");
+    EXPECT_EQ(ReadText(dataDir.path() / "settings.json.corrupt.3"), "{\"Level\": 3");
+    EXPECT_EQ(log.warnings().size(), 3u);
+}
+
+struct BadKey {
+    const char* name;
+    const char* text;
+    const char* problem;  // part of the warning, which names the key "Other"
+};
+
+void PrintTo(const BadKey& c, std::ostream* out) { *out << c.name << ": " << c.text; }
+
+class BadKeyTest : public SettingsTest, public ::testing::WithParamInterface<BadKey> {};
+
+TEST_P(BadKeyTest, IsDroppedAloneWithOneWarningThatNamesIt) {
+    WriteText(file(), GetParam().text);
+    EXPECT_EQ(Settings::GetInt("Level"), 7);
+    EXPECT_EQ(Settings::GetInt("CurrentLevel"), 2);
+    EXPECT_FALSE(Settings::HasKey("Other"));
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_FALSE(fs::exists(dataDir.path() / "settings.json.corrupt"));
+    ASSERT_EQ(log.warnings().size(), 1u);
+    const std::string warning = log.warnings()[0].text;
+    EXPECT_NE(warning.find("\"Other\""), std::string::npos) << warning;
+    EXPECT_NE(warning.find(GetParam().problem), std::string::npos) << warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BadKeyTest,
+    ::testing::Values(BadKey{"String", R"({"Level": 7, "Other": "x", "CurrentLevel": 2})", "is a string"},
+                      BadKey{"Float", R"({"Level": 7, "Other": 1.5, "CurrentLevel": 2})", "floating-point"},
+                      BadKey{"Null", R"({"Level": 7, "Other": null, "CurrentLevel": 2})", "is a null"},
+                      BadKey{"Object", R"({"Level": 7, "Other": {"a": 1}, "CurrentLevel": 2})", "is an object"},
+                      BadKey{"AboveIntRange", R"({"Level": 7, "Other": 3000000000, "CurrentLevel": 2})",
+                             "out of int range"},
+                      BadKey{"BelowIntRange", R"({"Level": 7, "Other": -3000000000, "CurrentLevel": 2})",
+                             "out of int range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace whittle {
 namespace {
@@ -14,6 +15,9 @@ struct FillCase {
     float coveredFraction;
     vec2 boundsMin, boundsMax;  // of the covered part, as fractions of the rectangle
 };
+
+// Failing cases print by name in the test output.
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
 
 float SignedArea(const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c) {
     vec2 u = b.position - a.position, v = c.position - a.position;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceTest.h"
@@ -45,6 +47,9 @@ struct PressCase {
     int clicks;
     bool worldSawThePress;
 };
+
+// Failing cases print by name in the test output.
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 const vec2 kOnButton = InterfaceTest::kCentre;
 const vec2 kBesideButton = InterfaceTest::kCentre + vec2(200, 0);

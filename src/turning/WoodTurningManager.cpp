@@ -1,0 +1,35 @@
+#include "turning/WoodTurningManager.h"
+
+#include "flow/ProgressManager.h"
+#include "platform/scene/Registry.h"
+#include "table/InventoryManager.h"
+
+namespace whittle {
+
+void WoodTurningManager::Activate() {
+    ProgressManager::singleton->ActivePart(kProgressStep);
+    SetObjectsActive(true);
+    meshDeformer->SetEnabled(true);
+}
+
+void WoodTurningManager::Deactivate() {
+    SetObjectsActive(false);
+    meshDeformer->SetEnabled(false);  // the collision mesh takes the turned shape
+    InventoryManager::singleton->AddObj(kSlot, true);
+}
+
+void WoodTurningManager::LateActivate() { StartSequence(LateActivateStream()); }
+
+Sequence WoodTurningManager::LateActivateStream() {
+    co_await Wait(kDoneButtonDelay);
+    doneButton->SetActive(true);
+}
+
+WHITTLE_COMPONENT(WoodTurningManager) {
+    type.Base<PartManager>()
+        .Field("meshDeformer", &WoodTurningManager::meshDeformer)
+        .Field("doneButton", &WoodTurningManager::doneButton)
+        .RequireReferences();
+}
+
+}  // namespace whittle

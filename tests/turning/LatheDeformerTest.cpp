@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "platform/slice/Sliceable.h"
+#include "support/TestWorld.h"
+#include "turning/LatheRig.h"
+
+namespace whittle::test {
+namespace {
+
+class LatheDeformer : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        MeshDeformer::ResetStatics();
+        rig = std::make_unique<LatheRig>(world());
+        rig->deformer->SetEnabled(true);
+        Step();  // set-up
+    }
+    void TearDown() override {
+        rig.reset();
+        MeshDeformer::ResetStatics();
+        TestWorld::TearDown();
+    }
+    void Press() { PointerDown({270, 400}); }
+    void Release() { PointerUp({270, 400}); }
+    int PaintedTexels() const { return rig->piece->Get<Paintable>()->changedTexels(); }
+
+    std::unique_ptr<LatheRig> rig;
+};
+
+TEST_F(LatheDeformer, HoldingWithoutTouchingThePieceNeverCutsNorShowsTheDoneButton) {
+    Press();
+    StepSeconds(5);
+    EXPECT_EQ(PaintedTexels(), 0);
+    EXPECT_FALSE(rig->controller->Deforming);
+    EXPECT_FALSE(rig->chips->emitting);
+    EXPECT_FALSE(rig->doneButton->activeSelf());
+}
+
+TEST_F(LatheDeformer, TheFirstCutShowsTheDoneButtonThreeSecondsLaterAndOnlyOnce) {
+    rig->BrushAt(0.4f);
+    Press();
+    Step();  // the first cutting frame
+    EXPECT_TRUE(rig->controller->Deforming);
+    EXPECT_GT(PaintedTexels(), 0);
+    StepSeconds(3 - kFrame);
+    EXPECT_FALSE(rig->doneButton->activeSelf());
+    Step();
+    EXPECT_TRUE(rig->doneButton->activeSelf());
+
+    // Cutting deeper for a long while does not show it again.
+    rig->doneButton->SetActive(false);
+    for (int frame = 0; frame < 300; ++frame) {
+        rig->BrushAt(0.39f - 0.001f * frame);
+        Step();
+        ASSERT_TRUE(rig->controller->Deforming) << "frame " << frame;
+    }
+    StepSeconds(4);
+    EXPECT_FALSE(rig->doneButton->activeSelf());
+}
+
+TEST_F(LatheDeformer, ChipsStopInTheFirstStillFrameMoreThanATwentiethOfASecondAfterTheLastCut) {
+    rig->BrushAt(0.4f);
+    Press();
+    Step();  // cuts to the brush radius at once (lerp 1): the later frames are still
+    ASSERT_TRUE(rig->chips->emitting);
+    Step(3);  // 0.05 s after the cut: not yet more than
+    EXPECT_TRUE(rig->chips->emitting);
+    EXPECT_FALSE(rig->controller->Deforming);
+    Step();
+    EXPECT_FALSE(rig->chips->emitting);
+}
+
+TEST_F(LatheDeformer, ANewPressDrawsItsFirstLineFromTheLastCutOfTheStrokeBefore) {
+    rig->BrushAt(0.4f, -0.3f);
+    Press();
+    Step();
+    Release();
+    Step();
+    EXPECT_TRUE(rig->deformer->lastPainted) << "a release keeps the last cut";
+    EXPECT_TRUE(rig->chips->emitting) << "and the chips as they were";
+    const vec3 lastCut = rig->deformer->lastPaint;
+    EXPECT_EQ(lastCut, vec3(-0.3f, 0, -0.4f));
+
+    const int ringOnly = PaintedTexels();
+    rig->BrushAt(0.4f, 0.3f);
+    Press();
+    Step();
+    // The line joins the two rings: far more than one more ring's texels.
+    EXPECT_GT(PaintedTexels() - ringOnly, 2 * ringOnly);
+    EXPECT_EQ(rig->deformer->lastPaint, vec3(0.3f, 0, -0.4f));
+}
+
+TEST_F(LatheDeformer, DisablingGivesTheCollisionMeshTheTurnedShape) {
+    rig->BrushAt(0.4f);
+    Press();
+    Step();
+    rig->deformer->SetEnabled(false);
+    MeshCollider* collider = rig->piece->Get<MeshCollider>();
+    ASSERT_TRUE(collider->sharedMesh);
+    EXPECT_EQ(collider->sharedMesh, rig->piece->Get<MeshFilter>()->sharedMesh);
+    float largest = 0;
+    for (const vec3& v : collider->sharedMesh->vertices)
+        if (std::abs(v.x) < 0.1f) largest = std::max(largest, glm::length(vec2(v.y, v.z)));
+    EXPECT_NEAR(largest, 0.4f, 1e-4f);
+}
+
+TEST_F(LatheDeformer, ANewPieceSweepsFromFarAwayEvenWhenTheFillIsOn) {
+    MeshDeformer::fill = true;
+    MeshDeformer::fillPosition = vec3(1, 2, 3);
+    LatheRig second(world());
+    second.deformer->SetEnabled(true);
+    Step();
+    EXPECT_EQ(MeshDeformer::fillPosition, vec3(0, 1000, -10000));
+    EXPECT_TRUE(MeshDeformer::fill);
+}
+
+TEST_F(LatheDeformer, AfterTheSmoothingBrushTheSweepStartsFromTheLastSweepingBrush) {
+    rig->BrushAt(0.45f, -0.2f);
+    rig->deformer->UpdateMeshParallel();
+    rig->deformer->type = MeshDeformer::kSmoothingBrush;
+    rig->BrushAt(0.3f, 0.4f);
+    rig->deformer->UpdateMeshParallel();
+    EXPECT_EQ(MeshDeformer::fillPosition, vec3(-0.2f, 0, -0.45f));
+}
+
+// The parting slice rebuilds the piece's mesh: the smoothing brush must not read a table of the old one.
+TEST_F(LatheDeformer, AfterASliceTheSmoothingBrushReadsATableOfTheNewMesh) {
+    Sliceable& sliceable = rig->piece->Add<Sliceable>();
+    ASSERT_TRUE(sliceable.Slice({0.5f, 0, 0}, {1, 0, 0}));
+    rig->deformer->type = MeshDeformer::kSmoothingBrush;
+    rig->BrushAt(0.3f, 0.7f);
+    rig->deformer->UpdateMeshParallel();
+    EXPECT_EQ(rig->deformer->neighbourVertices.Rows(),
+              static_cast<int>(rig->piece->Get<MeshFilter>()->sharedMesh->vertices.size()));
+}
+
+}  // namespace
+}  // namespace whittle::test
