@@ -1,7 +1,10 @@
 #pragma once
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +46,11 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_number_integer()) ctx.Expected(at, "a whole number", j);
+        // Read unchecked, 4294967299 would wrap to 3.
+        const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>()) : std::in_range<T>(j.get<int64_t>());
+        if (!fits)
+            ctx.Expected(at, "a whole number from " + std::to_string(std::numeric_limits<T>::lowest()) + " to " +
+                                 std::to_string(std::numeric_limits<T>::max()), j);
         out = j.get<T>();
     }
 };
@@ -51,7 +59,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_number()) ctx.Expected(at, "a number", j);
-        out = j.get<T>();
+        const double value = j.get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<T>::max()))
+            ctx.Expected(at, sizeof(T) == sizeof(float) ? "a number between -3.4e38 and 3.4e38" : "a finite number", j);
+        out = static_cast<T>(value);
     }
 };
 
@@ -67,10 +78,7 @@ template <int N>
 void ReadFloats(const json& j, float* out, const LoadContext& ctx, const std::string& at) {
     std::string expected = "an array of " + std::to_string(N) + " numbers";
     if (!j.is_array() || j.size() != N) ctx.Expected(at, expected, j);
-    for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) ctx.Expected(at + "/" + std::to_string(i), "a number", j[i]);
-        out[i] = j[i].get<float>();
-    }
+    for (int i = 0; i < N; ++i) FieldCodec<float>::Read(j[i], out[i], ctx, at + "/" + std::to_string(i));
 }
 
 template <>
