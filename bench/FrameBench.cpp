@@ -1,25 +1,76 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/WorldSetup.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
+using namespace whittle;
 
-class Spinner : public whittle::Component {
+class Spinner : public Component {
 public:
-    void Update() override { angle += whittle::Time::deltaTime(); }
+    void Update() override { angle += Time::deltaTime(); }
     float angle = 0;
 };
 
-// One frame of a scene of 10,000 objects, each with one trivial component.
-void BM_FrameOfTenThousandObjects(benchmark::State& state) {
-    whittle::Time::Reset();
-    whittle::World world;
-    for (int i = 0; i < 10000; ++i) world.CreateObject("object").Add<Spinner>();
+constexpr int kObjects = 10000;
+
+void Populate(World& world) {
+    for (int i = 0; i < kObjects; ++i) world.CreateObject("object").Add<Spinner>();
     world.Step(1.0 / 60);
-    for (auto _ : state) world.Step(1.0 / 60);
-    state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_FrameOfTenThousandObjects);
+
+// The peer: a plain virtual-call loop over the very same heap components.
+void BM_FramePeerVirtualLoop(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    Populate(world);
+    std::vector<Component*> components;
+    for (Spinner* s : world.FindComponents<Spinner>()) components.push_back(s);
+    for (auto _ : state)
+        for (Component* c : components) c->Update();
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_FramePeerVirtualLoop);
+
+// One frame of 10,000 objects with one trivial component each, in a world of the engine alone
+// or with every system the game installs (physics, interface, layout).
+template <bool withSystems>
+void BM_FrameOfTenThousandObjects(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    if (withSystems) WorldSetup::InstallSystems(world);
+    Populate(world);
+    for (auto _ : state) world.Step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_FrameOfTenThousandObjects<false>);
+BENCHMARK(BM_FrameOfTenThousandObjects<true>);
+
+// The same again with a main camera and an interface of 200 elements that stays still.
+void BM_FrameOfTenThousandObjectsWithInterface(benchmark::State& state) {
+    Time::Reset();
+    World world;
+    WorldSetup::InstallSystems(world);
+    Object& eye = world.CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.Add<Camera>();
+    Object& canvas = world.CreateObject("Canvas");
+    canvas.Add<Canvas>();
+    for (int i = 0; i < 200; ++i) {
+        Object& element = world.CreateObject("element");
+        element.transform().SetParent(&canvas.transform());
+        element.Add<RectTransform>().anchoredPosition = {float(i % 10) * 50, float(i / 10) * 40};
+    }
+    Populate(world);
+    for (auto _ : state) world.Step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_FrameOfTenThousandObjectsWithInterface);
 
 }  // namespace

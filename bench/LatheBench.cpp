@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/jobs/JobSystem.h"
@@ -73,6 +75,39 @@ void BrushArguments(benchmark::internal::Benchmark* b) {
             for (int threads : {1, 4, 8, 0}) b->Args({brush, vertices, threads});
 }
 BENCHMARK(BM_BrushPass)->Apply(BrushArguments)->ArgNames({"brush", "vertices", "threads"})->UseRealTime();
+
+// The flat brush's pass on its own from 1k to 128k vertices; args: vertices, threads (0: all),
+// cold (1: one pass per 16.7 ms frame, the workers idle between; 0: passes back to back).
+// Compare threads 0 and 2 with threads 1 of the same size and temperature.
+void BM_ShortPass(benchmark::State& state) {
+    const std::vector<vec3> mesh = LatheVertices(static_cast<int>(state.range(0)));
+    JobSystem::SetThreadCount(static_cast<int>(state.range(1)));
+    const bool cold = state.range(2) != 0;
+    MeshDeformer deformer = LatheWith(0, static_cast<int>(mesh.size()));
+    NativeArray<vec3> vertices(mesh, Allocator::Persistent);
+    for (auto _ : state) {
+        if (cold) std::this_thread::sleep_for(std::chrono::microseconds(16700));
+        MeshDeformer::fill = true;
+        MeshDeformer::fillPosition = vec3(4.5f, 0.9f, 0);
+        const auto start = std::chrono::steady_clock::now();
+        deformer.DeformVertices(vertices, whittle::mat4(1), whittle::mat4(1), vec3(0));
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(vertices.data());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["threads"] = JobSystem::ThreadCount();
+    JobSystem::SetThreadCount(0);
+    MeshDeformer::ResetStatics();
+}
+
+template <int cold>
+void ShortPassArguments(benchmark::internal::Benchmark* b) {
+    for (int vertices = 1 << 10; vertices <= 128 << 10; vertices *= 2)
+        for (int threads : {1, 2, 0}) b->Args({vertices, threads, cold});
+}
+BENCHMARK(BM_ShortPass)->Apply(ShortPassArguments<0>)->ArgNames({"vertices", "threads", "cold"})->UseManualTime();
+// A cold pass costs a frame of waiting, so a fixed count of them.
+BENCHMARK(BM_ShortPass)->Apply(ShortPassArguments<1>)->ArgNames({"vertices", "threads", "cold"})->UseManualTime()->Iterations(120);
 
 void TableCounters(benchmark::State& state, const whittle::NativeArray2D<int32_t>& table) {
     state.counters["rows"] = table.Rows();

@@ -62,6 +62,29 @@ void BM_LineStamp(benchmark::State& state) {
 }
 BENCHMARK(BM_LineStamp)->Unit(benchmark::kMicrosecond);
 
+// A point stamp with `range(0)` more painted spheres of 20,000 triangles each out of its reach:
+// the far ones should cost a bounds test each, nothing per vertex.
+void BM_PointStampAmongFarPieces(benchmark::State& state) {
+    PaintedPiece p;
+    const auto sphere = std::make_shared<Mesh>(MeshGenerators::Sphere(1, 100, 100));
+    for (int i = 0; i < state.range(0); ++i) {
+        Object& far = p.world.CreateObject("far");
+        far.transform().SetPosition({float(i % 16) * 3 + 10, float(i / 16) * 3, 0});
+        far.Add<MeshFilter>().sharedMesh = sphere;
+        Paintable& paintable = far.Add<Paintable>();
+        paintable.textureWidth = paintable.textureHeight = 16;
+        paintable.texture();
+    }
+    int texels = 0;
+    for (auto _ : state) {
+        p.NextColour();
+        texels = p.decal->PointStamp(false, 0, 100, 0, vec3(0.1f, 0.2f, -1), Math::Identity());
+    }
+    state.counters["texels"] = texels;
+    state.counters["far"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PointStampAmongFarPieces)->Arg(0)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
 // The count after a stroke has painted part of the texture; painting keeps it, so this reads it.
 void BM_ChangeCount(benchmark::State& state) {
     PaintedPiece p;

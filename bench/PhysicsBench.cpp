@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,28 +16,65 @@
 namespace {
 using namespace whittle;
 
+vec3 GridPosition(int i) { return {float(i % 20) * 2, float(i / 20) * 2, 10}; }
+
 void Scatter(World& world, int colliders) {
     for (int i = 0; i < colliders; ++i) {
         Object& o = world.CreateObject("box");
-        o.transform().SetPosition({float(i % 20) * 2, float(i / 20) * 2, 10});
+        o.transform().SetPosition(GridPosition(i));
         o.Add<BoxCollider>();
     }
 }
 
-// A ray cast brings every collider up to its transform first, so it grows with the scene.
+// Straight down the grid's third column and row: it hits one box and passes the others.
+const Ray kGridRay{{4, 4, 0}, {0, 0, 1}};
+
+// The peer: plain Bullet, the same boxes in a collision world, the same ray.
+void BM_RaycastPeerBullet(benchmark::State& state) {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld queries(&dispatcher, &broadphase, &config);
+    btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    for (int i = 0; i < state.range(0); ++i) {
+        const vec3 p = GridPosition(i);
+        objects.push_back(std::make_unique<btCollisionObject>());
+        objects.back()->setCollisionShape(&box);
+        objects.back()->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        queries.addCollisionObject(objects.back().get());
+    }
+    const btVector3 from(kGridRay.origin.x, kGridRay.origin.y, kGridRay.origin.z);
+    const btVector3 to = from + btVector3(0, 0, 1000);
+    for (auto _ : state) {
+        btCollisionWorld::ClosestRayResultCallback hit(from, to);
+        queries.rayTest(from, to, hit);
+        benchmark::DoNotOptimize(hit.m_closestHitFraction);
+    }
+    for (auto& o : objects) queries.removeCollisionObject(o.get());
+}
+BENCHMARK(BM_RaycastPeerBullet)->Arg(50)->Arg(500)->Arg(5000);
+
+// Ours on the same boxes with Physics::Raycast; args: colliders, moving (1: one object far from
+// the ray moves before every cast; 0: nothing moved since the last frame).
 void BM_RaycastAmongColliders(benchmark::State& state) {
     Time::Reset();
     World world;
     WorldSetup::InstallSystems(world);
     Scatter(world, static_cast<int>(state.range(0)));
+    Object& mover = world.CreateObject("mover");
+    mover.transform().SetPosition({100, -50, 10});
+    mover.Add<BoxCollider>();
     world.Step(1.0 / 60);
-    const Ray ray{{5, 5, 0}, {0, 0, 1}};
+    const bool moving = state.range(1) != 0;
+    float x = 100;
     for (auto _ : state) {
+        if (moving) mover.transform().SetPosition({x += 0.001f, -50, 10});
         RaycastHit hit;
-        benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
+        benchmark::DoNotOptimize(Physics::Raycast(kGridRay, hit));
     }
 }
-BENCHMARK(BM_RaycastAmongColliders)->Arg(50)->Arg(500);
+BENCHMARK(BM_RaycastAmongColliders)->ArgsProduct({{50, 500, 5000}, {0, 1}})->ArgNames({"colliders", "moving"});
 
 // A frame of a pile of falling spheres on a table with a trigger volume over it.
 void BM_PhysicsFrameOfFallingBodies(benchmark::State& state) {

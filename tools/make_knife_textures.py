@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the knife station's pictures in assets/textures/: the cucumber's cut face, laid out for the
-station's six pieces (each cuts into its own column of the left half, see UvConfig)."""
+"""Draws the knife station's pictures in assets/textures/: the cut face of each variant's food (cucumber,
+banana, salami), laid out for the station's six pieces (each cuts into its own column of the left half,
+see UvConfig)."""
 import math
 import os
 import random
@@ -11,7 +12,12 @@ from make_textures import OUT, write_png  # noqa: E402
 
 COLUMNS = 6
 SIZE = 384
-SKIN, RIM, FLESH, CORE, SEED = (62, 120, 45), (150, 195, 95), (200, 228, 150), (222, 238, 185), (246, 240, 205)
+# picture -> skin, rim, flesh, core, seeds (the salami's are its specks of fat)
+FACES = {
+    "cucumber_infill.png": [(62, 120, 45), (150, 195, 95), (200, 228, 150), (222, 238, 185), (246, 240, 205)],
+    "banana_infill.png": [(235, 200, 70), (250, 235, 170), (252, 243, 205), (245, 230, 180), (120, 95, 60)],
+    "salami_infill.png": [(110, 50, 40), (150, 55, 50), (200, 65, 70), (185, 55, 60), (255, 238, 228)],
+}
 
 
 def seeds(rng):
@@ -24,7 +30,9 @@ def seeds(rng):
     return spots
 
 
-def infill(spots):
+def infill(spots, colors):
+    SKIN, RIM, FLESH, CORE, SEED = colors
+
     def pixel(x, y):
         u, v = (x + 0.5) / SIZE, (y + 0.5) / SIZE
         if u >= 0.5 or v >= 0.5:
@@ -47,7 +55,8 @@ def infill(spots):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write_png(os.path.join(OUT, "cucumber_infill.png"), SIZE, SIZE, infill(seeds(random.Random(7))))
+    for name, colors in FACES.items():
+        write_png(os.path.join(OUT, name), SIZE, SIZE, infill(seeds(random.Random(7)), colors))
 
 
 if __name__ == "__main__":

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Draws the lathe's pictures in assets/textures/: the wood of the blank, the target silhouette that the
-brush slows down on, and the four tool icons. The silhouette follows the target profile of
-tools/level/stations/lathe.py, so run this again when that profile changes."""
+brush slows down on (one per variant), and the four tool icons. The silhouettes follow the target
+profiles of tools/level/stations/lathe.py, so run this again when a profile changes."""
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from make_textures import write_png, OUT  # noqa: E402
-from level.stations.lathe import target_radius, LENGTH, RADIUS, SILHOUETTE_SIZE  # noqa: E402
+from level.stations.lathe import target_radius, FOODS, LENGTH, RADIUS, SILHOUETTE_SIZE  # noqa: E402
 
 
 def wood(x, y):
@@ -20,19 +20,20 @@ def wood(x, y):
     return (int(175 * shade), int(118 * shade), int(70 * shade), 255)
 
 
-def silhouette(col, row):
+def silhouette(profile):
     """Column 0 at the blank's -x end; row 0 at +z (LeftTop), the last row at -z. A soft fill inside the
     target with a dark rim on its outline."""
-    w, h = SILHOUETTE_SIZE
-    x = (col + 0.5) / w * LENGTH
-    z = RADIUS - (row + 0.5) / h * 2 * RADIUS
-    r = target_radius(x / LENGTH)
-    edge = r - abs(z)
-    if edge < 0:
-        return (0, 0, 0, 0)
-    if edge < 2 * RADIUS / h * 1.5:
-        return (90, 45, 20, 255)
-    return (255, 245, 220, 120)
+    def pixel(col, row):
+        w, h = SILHOUETTE_SIZE
+        x = (col + 0.5) / w * LENGTH
+        z = RADIUS - (row + 0.5) / h * 2 * RADIUS
+        edge = target_radius(x / LENGTH, profile) - abs(z)
+        if edge < 0:
+            return (0, 0, 0, 0)
+        if edge < 2 * RADIUS / h * 1.5:
+            return (90, 45, 20, 255)
+        return (255, 245, 220, 120)
+    return pixel
 
 
 def icon(kind):
@@ -57,6 +58,7 @@ def icon(kind):
 
 if __name__ == "__main__":
     write_png(os.path.join(OUT, "lathe_wood.png"), 128, 128, wood)
-    write_png(os.path.join(OUT, "lathe_silhouette.png"), *SILHOUETTE_SIZE, silhouette)
+    for food in FOODS:
+        write_png(os.path.join(OUT, os.path.basename(food.silhouette)), *SILHOUETTE_SIZE, silhouette(food.profile))
     for k, kind in enumerate(["flat", "pointed", "round", "smooth"]):
         write_png(os.path.join(OUT, f"lathe_brush{k}.png"), 64, 64, icon(kind))

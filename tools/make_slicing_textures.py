@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the guided-slicing station's pictures into assets/textures/: the carrot's skin and the
-swipe-down hint."""
+"""Draws the guided-slicing station's pictures into assets/textures/: the skin of each variant's root
+(carrot, parsnip, purple carrot) and the swipe-down hint."""
 import math
 import os
 import sys
@@ -9,12 +9,18 @@ sys.path.insert(0, os.path.dirname(__file__))
 from make_textures import OUT, write_png  # noqa: E402
 
 
-def carrot_skin(x, y):
-    """Orange with the faint rings and flecks of a carrot's skin."""
-    ring = 0.5 + 0.5 * math.sin(y * 0.9 + 2 * math.sin(x * 0.21))
-    fleck = (x * 37 + y * 91) % 53 == 0
-    shade = 0.86 + 0.14 * ring - (0.18 if fleck else 0)
-    return (int(235 * shade), int(125 * shade), int(35 * shade), 255)
+SKINS = {"carrot_skin.png": (235, 125, 35), "parsnip_skin.png": (238, 222, 178),
+         "purple_carrot_skin.png": (120, 40, 95)}
+
+
+def root_skin(color):
+    """The faint rings and flecks of a root's skin over its colour."""
+    def pixel(x, y):
+        ring = 0.5 + 0.5 * math.sin(y * 0.9 + 2 * math.sin(x * 0.21))
+        fleck = (x * 37 + y * 91) % 53 == 0
+        shade = 0.86 + 0.14 * ring - (0.18 if fleck else 0)
+        return (int(color[0] * shade), int(color[1] * shade), int(color[2] * shade), 255)
+    return pixel
 
 
 def hint_hand(x, y):
@@ -36,5 +42,6 @@ def hint_hand(x, y):
 
 
 if __name__ == "__main__":
-    write_png(os.path.join(OUT, "carrot_skin.png"), 64, 64, carrot_skin)
+    for name, color in SKINS.items():
+        write_png(os.path.join(OUT, name), 64, 64, root_skin(color))
     write_png(os.path.join(OUT, "hint_hand.png"), 96, 96, hint_hand)

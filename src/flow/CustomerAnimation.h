@@ -1,7 +1,7 @@
 #pragma once
+#include "flow/FigureAnimator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Animator.h"
 
 namespace whittle {
 
@@ -9,7 +9,7 @@ namespace whittle {
 class CustomerAnimation : public Component {
 public:
     Ref<Object> startButton;
-    Ref<Animator> anim;
+    Ref<FigureAnimator> anim;
     Ref<Object> obj;
     Ref<Object> position;
     Ref<Object> spriteCustomer;

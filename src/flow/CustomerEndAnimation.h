@@ -1,7 +1,7 @@
 #pragma once
+#include "flow/FigureAnimator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Animator.h"
 
 namespace whittle {
 
@@ -10,7 +10,7 @@ namespace whittle {
 class CustomerEndAnimation : public Component {
 public:
     Ref<Object> customerGoPosition;
-    Ref<Animator> anim;
+    Ref<FigureAnimator> anim;
     Ref<Object> obj;
     Ref<Object> objPosition;
     Ref<Object> objUpPosition;

@@ -63,7 +63,8 @@ TEST_F(LevelScreenshot, TheCustomerHasWalkedInAndTheStartButtonShows) {
     ASSERT_EQ(height, 960);
     Pixel shirt = At(227, 460);  // the left sleeve; the apron covers the middle
     EXPECT_GT(shirt.b, shirt.r + 60) << "the customer's blue shirt: " << Describe(shirt);
-    EXPECT_TRUE(Near(At(200, 160), {77, 184, 89})) << "start button: " << Describe(At(200, 160));
+    // Between the button's picture and its text, where its face shows its own colour.
+    EXPECT_TRUE(Near(At(240, 160), {77, 184, 89})) << "start button: " << Describe(At(240, 160));
     EXPECT_FALSE(Near(At(270, 890), {255, 199, 64})) << "no progress bar before the first station";
 }
 
@@ -72,8 +73,8 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
     Shoot(LevelOneMoment("lathe") + 5.45, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
     if (IsSkipped()) return;
     EXPECT_TRUE(Near(At(100, 890), {255, 199, 64})) << "active marker of the first step: " << Describe(At(100, 890));
-    EXPECT_TRUE(Near(At(200, 120), {242, 148, 51})) << "done button: " << Describe(At(200, 120));
-    EXPECT_FALSE(Near(At(200, 160), {77, 184, 89})) << "the start button is hidden";
+    EXPECT_TRUE(Near(At(240, 120), {242, 148, 51})) << "done button: " << Describe(At(240, 120));
+    EXPECT_FALSE(Near(At(240, 160), {77, 184, 89})) << "the start button is hidden";
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
@@ -100,7 +101,7 @@ TEST_F(LevelScreenshot, AtTheFinishingStationTheCarvedPumpkinIsPaintedAndTheDone
     Pixel filled = At(300, 840), empty = At(400, 840);
     EXPECT_GT(filled.b, filled.g + 80) << "the purple coverage bar past three quarters: " << Describe(filled);
     EXPECT_LT(empty.b, filled.b - 40) << "and not full: " << Describe(empty);
-    EXPECT_TRUE(Near(At(200, 120), {242, 148, 51})) << "done button: " << Describe(At(200, 120));
+    EXPECT_TRUE(Near(At(240, 120), {242, 148, 51})) << "done button: " << Describe(At(240, 120));
 }
 
 // The developer's bench: two taps paint the fruit, two swipes cut the lathe blank in three.

@@ -150,6 +150,25 @@ TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
 }
 
 // The next-day button tapped twice within 50 ms counts one level.
+// Levels 2 and 3 show the other variants of level 1, whose stations stand where the first one's do, so
+// the script that plays level 1 plays them through to the next level too.
+TEST_F(WhittleBinary, EveryVariantPlaysThroughWithTheSameScript) {
+    std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
+    std::string seconds = std::to_string(LastEventTime(input) + 0.5);
+    for (int stored : {1, 2}) {
+        fs::remove_all(data());
+        WriteText(data() / "settings.json", "{\"Level\": " + std::to_string(stored) + "}");
+        ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0)
+            << err();
+        std::string level = std::to_string(stored + 1), next = std::to_string(stored + 2);
+        EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": " + next + "\n}\n");
+        std::string road = ProgressionRoadOf(Lines("analytics/progression.jsonl"));
+        std::string end = "Start Level " + level + " Part 7; Complete Level " + level + " Part 6; Complete Level " +
+                          level + "; Start Level " + next + "; ";
+        EXPECT_EQ(road.substr(road.size() - std::min(road.size(), end.size())), end) << road;
+    }
+}
+
 TEST_F(WhittleBinary, ADoubleTapOnTheNextDayButtonCountsOneLevel) {
     std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");
     auto script = nlohmann::json::parse(in);

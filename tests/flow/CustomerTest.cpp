@@ -1,9 +1,9 @@
 #include "flow/CustomerAnimation.h"
 #include "flow/CustomerEndAnimation.h"
 #include "flow/CustomerManager.h"
+#include "flow/FigureAnimator.h"
 #include "flow/Manager.h"
 #include "flow/NormalManager.h"
-#include "platform/render/Animator.h"
 #include "support/TestWorld.h"
 
 namespace whittle::test {
@@ -15,7 +15,7 @@ protected:
         TestWorld::SetUp();
         customer = &Make("customer");
         customer->transform().SetPosition(vec3(-5, 0, 3));
-        anim = &customer->Add<Animator>();
+        anim = &customer->Add<FigureAnimator>();
         place = &Make("place");
         place->transform().SetPosition(vec3(0, 0, 3));
         startButton = &Make("start");
@@ -36,7 +36,7 @@ protected:
         return arrival;
     }
     Object *customer = nullptr, *place = nullptr, *startButton = nullptr, *picture = nullptr;
-    Animator* anim = nullptr;
+    FigureAnimator* anim = nullptr;
 };
 
 TEST_F(Customer, TheArrivalShowsTheStartButtonTwoAndAHalfSecondsLaterAndNotBefore) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "platform/scene/SceneLoader.h"
+#include "support/SceneLoadError.h"
 #include "support/TestWorld.h"
 
 namespace whittle::test {
@@ -28,14 +29,7 @@ protected:
         std::ifstream in(Paths::assetDir() / "scenes/level.json");
         return json::parse(in);
     }
-    std::string LoadError() {
-        try {
-            world().Commit(SceneLoader(world()).StageJson(level, "level.json"));
-        } catch (const SceneError& e) {
-            return e.what();
-        }
-        return "";
-    }
+    std::string LoadError() { return SceneLoadError(world(), level, "level.json"); }
     json level;
 };
 

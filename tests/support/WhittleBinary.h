@@ -48,10 +48,11 @@ inline std::string ProgressionRoadOf(const std::string& text) {
 // What a played level 1 reports: every level part's start and completion in order, the last part's
 // completion reported as part 6 by the level's end, then the next level's start.
 inline std::string PlayedLevelOneRoad() {
-    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/scenes/level1.json");
-    auto level = nlohmann::json::parse(in);
+    // Every variant of level 1 places the one road of stations.
+    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/prefabs/road.json");
+    auto prefab = nlohmann::json::parse(in);
     size_t parts = 0;
-    for (const auto& o : level.at("objects"))
+    for (const auto& o : prefab.at("objects").at(0).at("children"))
         if (o.value("id", std::string()) == "managers") parts = o.at("components").at(0).at("managers").size();
     std::string road = "Start Level 1; ";
     for (size_t i = 0; i + 1 < parts; ++i)

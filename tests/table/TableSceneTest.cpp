@@ -3,6 +3,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/SceneJson.h"
+#include "support/SceneLoadError.h"
 #include "support/TestWorld.h"
 
 namespace whittle::test {
@@ -13,18 +14,8 @@ using json = nlohmann::json;
 // The table of the real level: a scene that would break while the player drags is refused.
 class TableScene : public TestWorld {
 protected:
-    static json Level() {
-        std::ifstream in(Paths::assetDir() / "scenes/level1.json");
-        return json::parse(in);
-    }
-    std::string LoadError(const json& level) {
-        try {
-            world().Commit(SceneLoader(world()).StageJson(level, "level1.json"));
-        } catch (const SceneError& e) {
-            return e.what();
-        }
-        return "";
-    }
+    static json Level() { return FlatLevelOne(Paths::assetDir()); }
+    std::string LoadError(const json& level) { return SceneLoadError(world(), level, "level1.json"); }
 };
 
 TEST_F(TableScene, MissingTablePiecesAreNamedWithTheirPlace) {

@@ -78,9 +78,22 @@ def label(id, text, size=34, color=(1, 1, 1, 1), width=240, height=60):
                layer="UI")
 
 
-def button(id, name, anchor, pos, color, calls, text, active=False, size=(240, 90), text_color=(1, 1, 1, 1)):
-    return ui(id, name, anchor, pos, list(size), color, [{"type": "Button", "onClick": calls}],
-              [label(id + "Label", text, color=text_color, width=size[0])], active)
+BUTTON = "textures/button.png"
+
+
+def button(id, name, anchor, pos, color, calls, text, active=False, size=(240, 90), text_color=(1, 1, 1, 1), icon=None):
+    """A rounded button tinted `color`; with an icon (a picture of tools/make_button_textures.py) left of its text."""
+    caption = label(id + "Label", text, color=text_color, width=size[0])
+    children = [caption]
+    if icon:
+        side = size[1] * 0.62
+        children.insert(0, ui(id + "Icon", name + " icon", CENTER, [-size[0] / 2 + side / 2 + 18, 4], [side, side],
+                              list(text_color), sprite=f"textures/icon_{icon}.png"))
+        caption["components"][0]["anchoredPosition"] = [side / 2 + 4, 4]
+    else:
+        caption["components"][0]["anchoredPosition"] = [0, 4]  # above the face's lip
+    return ui(id, name, anchor, pos, list(size), color, [{"type": "Button", "onClick": calls}], children, active,
+              sprite=BUTTON)
 
 
 # What a station switches on when its turn comes: a glowing ring round its work.

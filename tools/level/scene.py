@@ -13,10 +13,22 @@ MOVE_TO_ACTIVATE = 1.2  # the sequencer activates a level part this long after i
 LEVEL_START = 1.333     # the first level part's activation, counted from launch
 
 
+def backdrop(id, name, mesh, texture, pos):
+    """A textured surface of the room that only takes shadows: nothing lies behind it to cast on."""
+    o = prop(id, name, mesh, [1, 1, 1, 1], pos)
+    o["components"][1]["materials"][0]["texture"] = texture
+    o["components"][1]["castShadows"] = False
+    return o
+
+
 def room():
+    # Pictures from tools/make_room_textures.py.
     return [
-        prop("floor", "Floor", {"generator": "plane", "size": [40, 20], "subdivisions": 4}, [0.74, 0.58, 0.44, 1], [4, 0, 3]),
-        prop("wall", "Back wall", {"generator": "cube", "size": [40, 8, 0.2]}, [0.98, 0.9, 0.78, 1], [4, 4, 5]),
+        backdrop("floor", "Floor", {"generator": "plane", "size": [60, 20], "subdivisions": 6},
+                 "textures/room_floor.png", [10, 0, 3]),
+        backdrop("wall", "Back wall", {"generator": "cube", "size": [60, 8, 0.2]}, "textures/room_wall.png", [10, 4, 5]),
+        backdrop("window", "Window", {"generator": "quad", "size": [1.5, 1.25]}, "textures/room_window.png",
+                 [1.35, 2.75, 4.89]),
         prop("counter", "Counter", {"generator": "cube", "size": [3.2, 0.64, 0.8]}, WOOD, [0, 0.32, 0.4]),
         prop("counterTop", "Counter top", {"generator": "cube", "size": [3.4, 0.08, 1.0]}, [0.55, 0.35, 0.2, 1], [0, 0.68, 0.4]),
         prop("shelf", "Shelf", {"generator": "cube", "size": [2.4, 0.1, 0.4]}, [0.55, 0.35, 0.2, 1], [-2.6, 2.4, 4.7]),
@@ -64,12 +76,12 @@ def managers(stations, pieces, strip_scale):
     ], children=parts)
 
 
-def panel(id, name, color, title, button_id, button_text):
+def panel(id, name, color, title, button_id, button_text, icon):
     return ui(id, name, CENTER, [0, 0], [420, 300], color, active=False, children=[
         obj(id + "Title", name + " title", [rect([0.5, 1], [0.5, 1], [0, -70], [400, 80]),
                                             {"type": "Text", "text": title, "fontSize": 48, "bold": True}], layer="UI"),
         button(button_id, button_text + " button", [0.5, 0], [0, 80], [1, 1, 1, 1], [], button_text, active=True,
-               size=(220, 80), text_color=(0.25, 0.2, 0.2, 1))])
+               size=(220, 80), text_color=(0.25, 0.2, 0.2, 1), icon=icon)])
 
 
 def canvas(station_interface):
@@ -103,38 +115,49 @@ def canvas(station_interface):
         progress,
         ui("orderBubble", "Customer order", TOP_LEFT, [450, -190], [140, 140], [1, 1, 1, 1], active=False,
            sprite="textures/order_bubble.png"),
-        button("startButton", "Start button", BOTTOM, [0, 160], [0.3, 0.72, 0.35, 1], ["#managers/Manager.StartButton"],
-               "Start"),
+        button("startButton", "Start button", BOTTOM, [0, 160], [0.3, 0.72, 0.35, 1], ["#managers/Manager.StartButton", "#managers/VibrationManager.Vibrate"],
+               "Start", icon="start"),
         button("doneButton", "Done button", BOTTOM, [0, 120], [0.95, 0.58, 0.2, 1], ["#managers/Manager.NextPart"],
-               "Done"),
+               "Done", icon="done"),
         button("nextDayButton", "Next day button", BOTTOM, [0, 160], [0.35, 0.55, 0.9, 1],
-               ["#managers/Manager.NextPart"], "Next day"),
+               ["#managers/Manager.NextPart", "#managers/VibrationManager.Success"], "Next day", icon="next_day"),
         strip,
         *station_interface,
         settings_button,
         settings_panel,
-        panel("winPanel", "Win panel", [0.3, 0.7, 0.35, 0.92], "Well done!", "nextButton", "Next"),
-        panel("failPanel", "Fail panel", [0.8, 0.3, 0.3, 0.92], "Try again", "resetButton", "Retry"),
+        panel("winPanel", "Win panel", [0.3, 0.7, 0.35, 0.92], "Well done!", "nextButton", "Next", "next"),
+        panel("failPanel", "Fail panel", [0.8, 0.3, 0.3, 0.92], "Try again", "resetButton", "Retry", "retry"),
     ])
 
 
 def build(stations):
+    """A scene of one road: the shared room with the stations' objects laid out flat (practice scenes)."""
+    return {"objects": shared(stations) + road_objects(stations)}
+
+
+def shared(stations):
+    """What every variant of a level scene shares: the camera, the viewpoints (a variant keeps the
+    stations in their places) and the room."""
+    # The knife and the guided slicer have the camera follow their knife along x.
+    camera = obj("camera", "Main Camera",
+                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.62, 0.8, 0.95, 1]},
+                  {"type": "CameraFollow", "enabled": False}],
+                 pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
+    return [camera, *(s.view for s in stations), *room()]
+
+
+def road_objects(stations):
+    """The stations' objects, their pieces, the sequencer with the level parts, and the interface."""
     pieces, strip_scale = {}, {}
     for s in stations:
         pieces.update(s.pieces)
         strip_scale.update(s.strip_scale)
     for slot in range(SLOTS):
         pieces.setdefault(slot, empty_slot(slot))
-    # The knife and the guided slicer have the camera follow their knife along x.
-    camera = obj("camera", "Main Camera",
-                 [{"type": "Camera", "fieldOfView": 60, "backgroundColor": [0.98, 0.86, 0.62, 1]},
-                  {"type": "CameraFollow", "enabled": False}],
-                 pos=COUNTER_VIEW[0], rot=COUNTER_VIEW[1], tag="MainCamera")
     world = [o for s in stations for o in s.world]
     interface = [o for s in stations for o in s.interface]
-    return {"objects": [camera, *(s.view for s in stations), *room(), *world,
-                        *(pieces[i] for i in range(SLOTS)), managers(stations, pieces, strip_scale), canvas(interface),
-                        *autoplay.scripts(stations)]}
+    return [*world, *(pieces[i] for i in range(SLOTS)), managers(stations, pieces, strip_scale), canvas(interface),
+            *autoplay.scripts(stations)]
 
 
 def play(stations, start=LEVEL_START):

@@ -16,10 +16,12 @@ vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lo
 
 void Transform::SetPosition(const vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 void Transform::SetRotation(const quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const vec3& p, const quat& q) {
@@ -62,6 +64,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++parentChanges_;
+    Touch();
     if (!keepWorldPose) return;
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -69,6 +73,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
     localScale_ = vec3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z));
+    Touch();
 }
 
 int Transform::siblingIndex() const {
@@ -81,6 +86,12 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;
     return false;
+}
+
+uint64_t Transform::worldStamp() const {
+    uint64_t stamp = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+    return stamp;
 }
 
 Transform* Transform::root() {

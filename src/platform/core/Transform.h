@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -13,7 +14,7 @@ enum class Space { Self, World };
 // computed from the parents whenever they are read, so they are never stale.
 class Transform {
 public:
-    explicit Transform(Object& owner) : object_(&owner) {}
+    explicit Transform(Object& owner) : object_(&owner) { Touch(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -23,9 +24,18 @@ public:
     quat localRotation() const { return localRotation_; }
     vec3 localScale() const { return localScale_; }
     vec3 localEulerAngles() const { return Math::ToEuler(localRotation_); }
-    void SetLocalPosition(const vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const quat& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(const vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
     void SetLocalEulerAngles(const vec3& e) { SetLocalRotation(Math::Euler(e)); }
 
     vec3 position() const;
@@ -63,7 +73,21 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform* root();
 
+    // Changes whenever this transform or one above it changes, or it moves to another parent:
+    // an equal stamp means the same world pose and the same parents.
+    uint64_t worldStamp() const;
+    // Rises with every change of any transform (main thread only).
+    static uint64_t changeCount() { return changeCount_; }
+    // Rises whenever any transform moves to another parent (main thread only).
+    static uint64_t parentChanges() { return parentChanges_; }
+
 private:
+    // Stamps come from one rising counter, so the newest change on a chain is its largest.
+    void Touch() { stamp_ = ++changeCount_; }
+
+    static inline uint64_t changeCount_ = 0;
+    static inline uint64_t parentChanges_ = 0;
+    uint64_t stamp_ = 0;
     Object* object_;
     vec3 localPosition_{0, 0, 0};
     quat localRotation_{1, 0, 0, 0};

@@ -68,21 +68,58 @@ void World::Step(double unscaledStep) {
 }
 
 void World::StartComponents() {
-    size_t count = awakeOrder_.size();
+    // Components awoken by a Start wait for the next frame.
+    const size_t count = unstarted_.size();
+    bool any = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = awakeOrder_[i];
+        Component* c = unstarted_[i];
         if (c->alive() && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            any = true;
+            ActivityChanged();
             c->Start();
         }
     }
+    if (any) std::erase_if(unstarted_, [](const Component* c) { return c->started_ || !c->alive(); });
 }
 
 void World::UpdateComponents() {
-    for (size_t i = 0; i < awakeOrder_.size(); ++i) {
+    if (!UpdatingIsCurrent()) ListUpdating();
+    // The list holds while no update changes who updates; from a change on, each is checked.
+    size_t next = 0;
+    for (const Updating& u : updating_) {
+        if (!UpdatingIsCurrent()) break;
+        u.component->Update();
+        next = u.awakeIndex + 1;
+    }
+    if (!UpdatingIsCurrent()) UpdateFrom(next);
+}
+
+void World::UpdateFrom(size_t awakeIndex) {
+    for (size_t i = awakeIndex; i < awakeOrder_.size(); ++i) {
         Component* c = awakeOrder_[i];
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->Update();
     }
+}
+
+void World::ListUpdating() {
+    updating_.clear();
+    for (size_t i = 0; i < awakeOrder_.size(); ++i) {
+        Component* c = awakeOrder_[i];
+        if (c->alive() && c->started_ && c->isActiveAndEnabled()) updating_.push_back({c, i});
+    }
+    listedActivity_ = activityChanges_;
+    listedParents_ = Transform::parentChanges();
+}
+
+bool World::UpdatingIsCurrent() const {
+    return listedActivity_ == activityChanges_ && listedParents_ == Transform::parentChanges();
+}
+
+void World::NoteAwoken(Component& c) {
+    c.awoken_ = true;
+    awakeOrder_.push_back(&c);
+    unstarted_.push_back(&c);
 }
 
 Object& World::CreateObject(std::string name) {
@@ -116,9 +153,9 @@ void World::Discard(const std::vector<Object*>& roots) {
 }
 
 void World::Attach(Object& object, Component& component) {
+    index_.Joined(component);
     if (!object.live_ || !object.activeInHierarchy()) return;
-    component.awoken_ = true;
-    awakeOrder_.push_back(&component);
+    NoteAwoken(component);
     component.Awake();
     if (component.alive() && component.enabled_ && object.activeInHierarchy() && !component.enabledCalled_) {
         component.enabledCalled_ = true;
@@ -140,8 +177,7 @@ void World::Wake(Object& root) {
         if (!o->alive() || !o->activeInHierarchy()) continue;
         ForEachLiveComponent(*o, [&](Component& c) {
             if (!c.awoken_) {
-                c.awoken_ = true;
-                awakeOrder_.push_back(&c);
+                NoteAwoken(c);
                 c.Awake();
             }
             if (c.alive() && c.enabled_ && !c.enabledCalled_ && o->activeInHierarchy()) {
@@ -169,6 +205,7 @@ void World::Sleep(Object& root) {
 
 void World::ChangeActive(Object& object, bool active) {
     if (object.active_ == active) return;
+    ActivityChanged();
     bool was = object.activeInHierarchy();
     object.active_ = active;
     if (!object.live_ || !object.alive() || was == object.activeInHierarchy()) return;
@@ -177,6 +214,7 @@ void World::ChangeActive(Object& object, bool active) {
 
 void World::ChangeEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
+    ActivityChanged();
     c.enabled_ = enabled;
     Object& o = c.object();
     if (!o.live_ || !c.alive() || !o.activeInHierarchy() || !c.awoken_) return;
@@ -197,6 +235,7 @@ void World::Destroy(Object& object) {
     for (Object* o : all)
         for (auto& c : o->components_)
             if (c->alive()) gone.push_back(c.get());
+    ActivityChanged();
     // Gone at once: references fail and lookups skip them before any callback runs.
     for (Component* c : gone) {
         c->EndLife();
@@ -216,6 +255,7 @@ void World::Destroy(Object& object) {
 
 void World::Destroy(Component& c) {
     if (!c.alive()) return;
+    ActivityChanged();
     c.EndLife();
     sequences_.StopAll(c);
     if (c.enabledCalled_) {
@@ -242,7 +282,10 @@ void World::EndScene() {
 void World::FreeDestroyed() {
     if (!somethingDied_) return;
     somethingDied_ = false;
+    index_.DropDestroyed();
+    ActivityChanged();  // places in the Awake order move
     std::erase_if(awakeOrder_, [](Component* c) { return !c->alive(); });
+    std::erase_if(unstarted_, [](Component* c) { return !c->alive(); });
     for (auto& o : objects_)
         if (o->alive()) std::erase_if(o->components_, [](const auto& c) { return !c->alive(); });
     // Children before parents is not needed: each object unhooks itself as it goes.

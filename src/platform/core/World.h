@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Object.h"
 #include "platform/core/SequenceScheduler.h"
 #include "platform/core/WorldSystem.h"
@@ -74,13 +75,32 @@ public:
 private:
     void StartComponents();
     void UpdateComponents();
+    // Frame updates by full checks, from one place of the Awake order to its end.
+    void UpdateFrom(size_t awakeIndex);
+    void ListUpdating();
+    bool UpdatingIsCurrent() const;
+    void NoteAwoken(Component& c);
+    // Something that decides who updates changed: activity, enabled flags, starts, deaths.
+    void ActivityChanged() { ++activityChanges_; }
     void Wake(Object& root);
     void Sleep(Object& root);
     void CollectChanged(Object& root, std::vector<Object*>& out) const;
     void FreeDestroyed();
 
     std::vector<std::unique_ptr<Object>> objects_;
+    mutable ComponentIndex index_;
     std::vector<Component*> awakeOrder_;
+    std::vector<Component*> unstarted_;  // awoken and not started, in Awake order
+    // The components that update this frame, with their places in the Awake order; valid while
+    // nothing that decides who updates has changed since it was listed.
+    struct Updating {
+        Component* component;
+        size_t awakeIndex;
+    };
+    std::vector<Updating> updating_;
+    uint64_t activityChanges_ = 0;
+    uint64_t listedActivity_ = ~uint64_t(0);
+    uint64_t listedParents_ = ~uint64_t(0);
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<std::type_index> systemTypes_;
     SequenceScheduler sequences_;
@@ -97,18 +117,16 @@ inline void KeepAcrossLoads(Object& object) { World::current().KeepAcrossLoads(o
 
 template <class T>
 T* World::FindComponent() const {
-    for (const auto& o : objects_)
-        if (o->live_ && o->alive())
-            if (T* t = o->Get<T>()) return t;
+    for (Component* c : index_.Of<T>(objects_))
+        if (c->alive() && c->object().live_ && c->object().alive()) return dynamic_cast<T*>(c);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindComponents() const {
     std::vector<T*> all;
-    for (const auto& o : objects_)
-        if (o->live_ && o->alive())
-            for (T* t : o->GetAll<T>()) all.push_back(t);
+    for (Component* c : index_.Of<T>(objects_))
+        if (c->alive() && c->object().live_ && c->object().alive()) all.push_back(dynamic_cast<T*>(c));
     return all;
 }
 

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sched.h>
+
 #include "platform/jobs/WorkerPool.h"
 
 namespace whittle {
@@ -31,7 +33,31 @@ std::unique_ptr<WorkerPool>& Pool() {
     return pool;
 }
 
-int CoreCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+// The cost rule for short passes. Work is counted in units of about one range-kernel index
+// (a nanosecond or two); an index job's index, a call of its own, counts as kIndexJobUnits.
+// A pass gets one thread per kUnitsPerThread units, so no thread's share is shorter than its
+// cost of joining. Besides the workers that are awake, a pass wakes one sleeping worker per
+// kWakeUnits, a share long enough to outlast a wake-up; a woken worker that is late or loses
+// its core holds up the whole pass, so a cold pass wakes few, and back-to-back passes wake
+// more as they go. A pass too short for any of this runs inline.
+constexpr int64_t kIndexJobUnits = 8;
+constexpr int64_t kUnitsPerThread = 4096;
+constexpr int64_t kWakeUnits = 128 * 1024;
+
+int CoreCount() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// Workers besides the caller that a pass of `units` gets, by the cost rule.
+int HelpersFor(int64_t units, const WorkerPool& pool) {
+    const int64_t threads = std::clamp<int64_t>(units / kUnitsPerThread, 1, pool.workerCount() + 1);
+    const int wanted = static_cast<int>(threads) - 1;
+    const int woken = static_cast<int>(units / kWakeUnits);
+    return std::min(wanted, pool.AwakeHelpers(wanted) + woken);
+}
 
 WorkerPool& PoolLocked() {
     std::unique_ptr<WorkerPool>& pool = Pool();
@@ -71,13 +97,15 @@ void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::Rang
     }
     std::unique_lock lock(PoolMutex());
     WorkerPool& pool = PoolLocked();
-    const int threads = pool.workerCount() + 1;
-    if (threads == 1 || count <= batch) {
+    const int64_t units = static_cast<int64_t>(count) * (rangeKernel ? 1 : kIndexJobUnits);
+    const int helpers = count <= batch ? 0 : HelpersFor(units, pool);
+    if (helpers == 0) {
         lock.unlock();
         run(job, 0, count);
         return;
     }
-    pool.Run({run, job, count, ChunkSize(count, batch, threads, rangeKernel ? kRangeKernels : kIndexJobs)});
+    const int threads = helpers + 1;
+    pool.Run({run, job, count, ChunkSize(count, batch, threads, rangeKernel ? kRangeKernels : kIndexJobs)}, helpers);
 }
 
 }  // namespace whittle

@@ -14,9 +14,10 @@ concept IndexJob = requires(const Job& job, int i) { job.Execute(i); };
 template <class Job>
 concept RangeJob = IndexJob<Job> && requires(const Job& job, int i) { job.ExecuteRange(i, i); };
 
-// The parallel job system: persistent workers over all cores, with the scheduling thread
-// helping while it waits. Only that thread schedules; a ParallelFor from inside a job runs
-// inline on its thread.
+// The parallel job system: persistent workers, one per CPU the process may run on, with the
+// scheduling thread helping while it waits. Short passes take fewer threads, or run inline, by
+// the cost rule in JobSystem.cpp. Only that thread schedules; a ParallelFor from inside a job
+// runs inline on its thread.
 class JobSystem {
 public:
     // Runs job.Execute(i) for every i in [0, count) and returns when all are done. The record is
@@ -30,7 +31,7 @@ public:
 
     // Threads that take part in a run, the scheduling thread included.
     static int ThreadCount();
-    // 1 runs everything on the scheduling thread; 0 or less means one per core.
+    // 1 runs everything on the scheduling thread; 0 or less means one per allowed CPU.
     static void SetThreadCount(int threads);
 
 private:

@@ -31,22 +31,32 @@ struct InsideTaskScope {
 
 }  // namespace
 
-WorkerPool::WorkerPool(int workers) {
+WorkerPool::WorkerPool(int workers) : slots_(std::make_unique<Slot[]>(static_cast<size_t>(std::max(workers, 0)))) {
     threads_.reserve(static_cast<size_t>(workers));
-    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { WorkerLoop(); });
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { WorkerLoop(i); });
 }
 
 WorkerPool::~WorkerPool() {
     stopping_.store(true);
-    ticket_.fetch_add(2);
-    ticket_.notify_all();
+    for (int i = 0; i < workerCount(); ++i) {
+        slots_[i].offers.fetch_add(1);
+        slots_[i].offers.notify_one();
+    }
     for (std::thread& t : threads_) t.join();
+}
+
+int WorkerPool::AwakeHelpers(int wanted) const {
+    int awake = 0;
+    while (awake < std::min(wanted, workerCount()) && !slots_[awake].asleep.load(std::memory_order_relaxed)) ++awake;
+    return awake;
 }
 
 bool WorkerPool::InsideTask() { return insideTask; }
 
-void WorkerPool::Run(const RangeTask& task) {
+void WorkerPool::Run(const RangeTask& task, int helpers) {
     InsideTaskScope inside;
+    helpers = std::clamp(helpers, 0, workerCount());
+    helpers_.store(helpers, std::memory_order_relaxed);
     run_.store(task.run, std::memory_order_relaxed);
     job_.store(task.job, std::memory_order_relaxed);
     count_.store(task.count, std::memory_order_relaxed);
@@ -55,7 +65,8 @@ void WorkerPool::Run(const RangeTask& task) {
     chunksDone_.store(0, std::memory_order_relaxed);
     const uint64_t closed = (ticket_.load(std::memory_order_relaxed) | kOpen) + 1;
     ticket_.store(closed | kOpen);
-    ticket_.notify_all();
+    for (int i = 0; i < helpers; ++i) slots_[i].offers.fetch_add(1);
+    if (helpers > 0) Wake(0);
 
     RunChunks(task);
     WaitFor(chunksDone_, task.chunkCount());
@@ -70,14 +81,22 @@ void WorkerPool::Run(const RangeTask& task) {
     if (error) std::rethrow_exception(error);
 }
 
-void WorkerPool::WorkerLoop() {
+void WorkerPool::Wake(int index) {
+    // Seen asleep after the offer was made: it waits, or its wait sees the new offer.
+    if (index < workerCount() && slots_[index].asleep.load()) slots_[index].offers.notify_one();
+}
+
+void WorkerPool::WorkerLoop(int index) {
     insideTask = true;
-    uint64_t seen = 0;
+    uint32_t seen = 0;
     while (true) {
-        seen = WaitForTicket(seen);
+        seen = WaitForOffer(slots_[index], seen);
         if (stopping_.load()) return;
+        const int helpers = helpers_.load(std::memory_order_relaxed);
+        for (int child : {2 * index + 1, 2 * index + 2})
+            if (child < helpers) Wake(child);
         RangeTask task;
-        if (!Join(seen, task)) continue;
+        if (!Join(ticket_.load(std::memory_order_acquire), task)) continue;
         RunChunks(task);
         Leave();
     }
@@ -99,16 +118,18 @@ void WorkerPool::Leave() {
     if (joinedWorkers_.fetch_sub(1, std::memory_order_acq_rel) == 1) joinedWorkers_.notify_all();
 }
 
-uint64_t WorkerPool::WaitForTicket(uint64_t seen) const {
+uint32_t WorkerPool::WaitForOffer(Slot& slot, uint32_t seen) const {
     const auto spinUntil = std::chrono::steady_clock::now() + kSpinTime;
     for (int i = 0;; ++i) {
-        const uint64_t now = ticket_.load(std::memory_order_acquire);
+        const uint32_t now = slot.offers.load(std::memory_order_acquire);
         if (now != seen) return now;
         if ((i & 63) == 63 && std::chrono::steady_clock::now() > spinUntil) break;
         CpuRelax();
     }
-    ticket_.wait(seen, std::memory_order_acquire);
-    return ticket_.load(std::memory_order_acquire);
+    slot.asleep.store(true);
+    slot.offers.wait(seen);
+    slot.asleep.store(false);
+    return slot.offers.load(std::memory_order_acquire);
 }
 
 void WorkerPool::RunChunks(const RangeTask& task) {

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,7 +14,9 @@ namespace whittle {
 // Persistent worker threads that share out the chunks of one task at a time; the thread that
 // runs a task takes chunks too and returns when every chunk is done and every worker that
 // joined has let go of it. Joining takes no lock, so a run costs little more than its chunks.
-// Idle workers spin briefly (passes come back to back within a frame) and then sleep.
+// A task is offered to its first `helpers` workers only. Idle workers spin briefly on their own
+// slot (passes come back to back within a frame) and then sleep; sleeping helpers are woken as
+// a tree, each woken worker waking two more, so the runner makes one wake call at most.
 class WorkerPool {
 public:
     explicit WorkerPool(int workers);
@@ -22,14 +25,24 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     int workerCount() const { return static_cast<int>(threads_.size()); }
-    // One task at a time; the first exception of a chunk is thrown here after all chunks ran.
-    void Run(const RangeTask& task);
+    // One task at a time, offered to workers [0, helpers); the first exception of a chunk is
+    // thrown here after all chunks ran.
+    void Run(const RangeTask& task, int helpers);
+    // How many of the first `wanted` workers are awake (spinning or busy), counted from the first.
+    int AwakeHelpers(int wanted) const;
     // True on a worker, and on the thread inside Run: a job that schedules again runs inline.
     static bool InsideTask();
 
 private:
-    void WorkerLoop();
-    uint64_t WaitForTicket(uint64_t seen) const;
+    // 32 bits, so a sleeping worker waits on its own word and a wake reaches it alone.
+    struct alignas(64) Slot {
+        std::atomic<uint32_t> offers{0};  // rises each time a task is offered to this worker
+        std::atomic<bool> asleep{false};
+    };
+
+    void WorkerLoop(int index);
+    uint32_t WaitForOffer(Slot& slot, uint32_t seen) const;
+    void Wake(int index);
     bool Join(uint64_t ticket, RangeTask& task);
     void Leave();
     void RunChunks(const RangeTask& task);
@@ -48,11 +61,13 @@ private:
     std::atomic<const void*> job_{nullptr};
     std::atomic<int> count_{0};
     std::atomic<int> chunkSize_{1};
+    std::atomic<int> helpers_{0};
     std::atomic<bool> stopping_{false};
 
     std::mutex errorMutex_;
     std::exception_ptr error_;
 
+    std::unique_ptr<Slot[]> slots_;
     std::vector<std::thread> threads_;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtx/component_wise.hpp>
+
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/paint/DecalProjection.h"
@@ -116,6 +118,7 @@ void Paintable::CollectTexels(const DecalProjection& projection) {
     if (count == 0 || mesh.uv.size() < count) return;
 
     const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
+    if (WhollyOutside(projection, toDecal, mesh)) return;
     const vec3 lo = projection.region().min(), hi = projection.region().max();
     decalSpace_.resize(count);
     outcodes_.resize(count);
@@ -138,6 +141,42 @@ void Paintable::CollectTexels(const DecalProjection& projection) {
     }
     // Leave the slots empty for the next stamp.
     for (const TexelPaint& t : texels_) slot_[t.index] = 0;
+}
+
+const Bounds& Paintable::VertexBounds(const Mesh& mesh) {
+    const bool same = boundsMesh_ == &mesh && boundsVersion_ == mesh.version() && boundsCount_ == mesh.vertices.size() &&
+                      boundsVertices_ == mesh.vertices.data();
+    if (same) return vertexBounds_;
+    vec3 lo = mesh.vertices.front(), hi = mesh.vertices.front();
+    for (const vec3& v : mesh.vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    vertexBounds_ = Bounds::FromMinMax(lo, hi);
+    boundsMesh_ = &mesh;
+    boundsVersion_ = mesh.version();
+    boundsCount_ = mesh.vertices.size();
+    boundsVertices_ = mesh.vertices.data();
+    return vertexBounds_;
+}
+
+// Every vertex lies beyond one side of the decal's box when all corners of the vertex bounds
+// do. The box is widened by far more than rounding, so this never skips what the per-vertex
+// test would paint.
+bool Paintable::WhollyOutside(const DecalProjection& projection, const mat4& toDecal, const Mesh& mesh) {
+    const Bounds& local = VertexBounds(mesh);
+    const vec3 lo = projection.region().min(), hi = projection.region().max();
+    vec3 corners[8];
+    float reach = std::max(glm::compMax(glm::abs(lo)), glm::compMax(glm::abs(hi)));
+    for (int k = 0; k < 8; ++k) {
+        const vec3 sign((k & 1) ? 1 : -1, (k & 2) ? 1 : -1, (k & 4) ? 1 : -1);
+        corners[k] = vec3(toDecal * vec4(local.center + sign * local.extents, 1));
+        reach = std::max(reach, glm::compMax(glm::abs(corners[k])));
+    }
+    const vec3 margin(1e-3f * reach + 1e-6f);
+    uint8_t all = 0x3f;
+    for (const vec3& c : corners) all &= Outcode(c, lo - margin, hi + margin);
+    return all != 0;
 }
 
 void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t ia, uint32_t ib,

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Bounds.h"
 
 namespace whittle {
 
@@ -49,6 +50,9 @@ private:
     };
 
     void MakeTexture();
+    // The box round the mesh's vertices as they are now, in the object's space.
+    const Bounds& VertexBounds(const Mesh& mesh);
+    bool WhollyOutside(const DecalProjection& projection, const mat4& toDecal, const Mesh& mesh);
     bool TakesPaint(size_t subMesh) const {
         return paintedSubMeshes < 0 || subMesh < static_cast<size_t>(paintedSubMeshes);
     }
@@ -64,6 +68,12 @@ private:
     std::vector<uint8_t> changed_;      // per texel: painting has changed it
     std::vector<int16_t> priority_;     // per texel: the priority that painted it last
     int changedTexels_ = 0;
+    // The vertex bounds and the mesh state they were taken from.
+    Bounds vertexBounds_;
+    const Mesh* boundsMesh_ = nullptr;
+    const vec3* boundsVertices_ = nullptr;
+    size_t boundsCount_ = 0;
+    uint64_t boundsVersion_ = 0;
     std::vector<vec3> decalSpace_;      // scratch: the mesh's vertices in decal space
     std::vector<uint8_t> outcodes_;     // scratch: the sides of the box each vertex lies beyond
     std::vector<TexelPaint> texels_;    // scratch: what one stamp covers

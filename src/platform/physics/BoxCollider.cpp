@@ -10,6 +10,7 @@ void BoxCollider::FitToMesh(const std::shared_ptr<Mesh>& mesh) {
     const Bounds b = MeshGeometry::BoundsOf(*mesh);
     center = b.center;
     size = b.size();
+    Reshaped();
 }
 
 ColliderShape BoxCollider::Shape(const vec3& absScale, bool) {

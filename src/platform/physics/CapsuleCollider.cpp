@@ -29,6 +29,7 @@ void CapsuleCollider::FitToMesh(const std::shared_ptr<Mesh>& mesh) {
     center = b.center;
     radius = std::max(e[(direction + 1) % 3], e[(direction + 2) % 3]);
     height = 2 * e[direction];
+    Reshaped();
 }
 
 ColliderShape CapsuleCollider::Shape(const vec3& absScale, bool) {

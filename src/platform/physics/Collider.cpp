@@ -15,6 +15,10 @@ Bounds Collider::TransformedBounds(const Bounds& local) const {
 
 vec3 Collider::WorldCenter() const { return transform().TransformPoint(center); }
 
+void Collider::Reshaped() const {
+    if (PhysicsWorld* physics = PhysicsWorld::Of(object().world())) physics->Reshape(*this);
+}
+
 void Collider::OnEnable() {
     if (PhysicsWorld* physics = PhysicsWorld::Of(object().world())) physics->Add(*this);
 }

@@ -33,6 +33,8 @@ protected:
     // The shape's local box (center included) carried into the world by the object's transform.
     Bounds TransformedBounds(const Bounds& local) const;
     vec3 WorldCenter() const;
+    // Call after changing the shape from code, so that ray casts before the next step see it.
+    void Reshaped() const;
 };
 
 }  // namespace whittle

@@ -11,6 +11,7 @@ void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) {
     sharedMesh = std::move(mesh);
     assigned_ = true;
     CopyGeometry();
+    Reshaped();
 }
 
 std::shared_ptr<Mesh> MeshCollider::Source() const {

@@ -42,6 +42,7 @@ struct ColliderEntry {
     bool inSolid = false;
     BodyEntry* owner = nullptr;
     btTransform pose = btTransform::getIdentity();
+    uint64_t followedStamp = 0;  // the transform's world stamp when it was last followed
     vec3 position{0, 0, 0};
     quat rotation{1, 0, 0, 0};
 
@@ -147,6 +148,10 @@ struct PhysicsWorld::State {
     TriggerPairs pairs;
     uint64_t nextSerial = 1;
     bool wakeBodies = false;
+    // Colliders or bodies joined or left since every collider was last followed.
+    bool membersChanged = true;
+    bool reshaped = false;  // a collider's shape changed outside its transform
+    uint64_t followedChanges = 0;  // Transform::changeCount() when colliders were last followed
 
     State() { dynamics.setGravity(btVector3(0, 0, 0)); }
     ~State() {
@@ -198,6 +203,7 @@ struct PhysicsWorld::State {
             e.rotation = rotation;
             e.pose = btTransform(ToBt(rotation), ToBt(position));
         }
+        e.followedStamp = t.worldStamp();
         const btTransform& pose = e.pose;
         if (!e.bulletShape()) return;
         if (!e.inQuery) {
@@ -212,8 +218,21 @@ struct PhysicsWorld::State {
         }
     }
 
+    // Every collider's shape, owner and pose read afresh.
     void FollowAll() {
         for (auto& e : colliders) Follow(*e);
+        membersChanged = false;
+        followedChanges = Transform::changeCount();
+    }
+
+    // Only the colliders whose transforms changed; nothing at all when no transform changed.
+    void FollowMoved() {
+        if (membersChanged) return FollowAll();
+        if (followedChanges == Transform::changeCount() && !reshaped) return;
+        for (auto& e : colliders)
+            if (e->followedStamp != e->collider->transform().worldStamp()) Follow(*e);
+        followedChanges = Transform::changeCount();
+        reshaped = false;
     }
 
     // Colliders without a body stand still in the simulation where their objects are.
@@ -332,7 +351,7 @@ struct PhysicsWorld::State {
         if (dt > 0) dynamics.stepSimulation(dt, 0, dt);
         for (auto& b : bodies) WriteBack(*b);
         retired.clear();
-        FollowAll();
+        FollowMoved();
     }
 
     std::set<TriggerPairs::Pair> Overlaps() {
@@ -385,21 +404,13 @@ struct PhysicsWorld::State {
     }
 
     bool Cast(const Ray& ray, float maxDistance, RayHits& hits, float& length) {
-        FollowAll();
+        FollowMoved();
         const float dirLength = glm::length(ray.direction);
         if (!(dirLength > 0) || !(maxDistance >= 0)) return false;
+        if (queries.getNumCollisionObjects() == 0) return false;
         // An endless ray ends just past the farthest collider.
-        bool any = false;
-        btVector3 mn(0, 0, 0), mx(0, 0, 0);
-        for (const auto& e : colliders) {
-            if (!e->inQuery) continue;
-            const btBroadphaseProxy* proxy = e->query.getBroadphaseHandle();
-            if (!any) mn = proxy->m_aabbMin, mx = proxy->m_aabbMax;
-            mn.setMin(proxy->m_aabbMin);
-            mx.setMax(proxy->m_aabbMax);
-            any = true;
-        }
-        if (!any) return false;
+        btVector3 mn, mx;
+        queryBroadphase.getBroadphaseAabb(mn, mx);
         float reach = 0;
         for (int corner = 0; corner < 8; ++corner) {
             const vec3 p((corner & 1) ? mx.x() : mn.x(), (corner & 2) ? mx.y() : mn.y(), (corner & 4) ? mx.z() : mn.z());
@@ -452,6 +463,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->serial = state_->nextSerial++;
     state_->byCollider[&collider] = entry.get();
     state_->colliders.push_back(std::move(entry));
+    state_->membersChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -480,6 +492,13 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(s.colliders, [&](const auto& c) { return c.get() == &e; });
 }
 
+void PhysicsWorld::Reshape(const Collider& collider) {
+    auto it = state_->byCollider.find(&collider);
+    if (it == state_->byCollider.end()) return;
+    it->second->followedStamp = 0;
+    state_->reshaped = true;
+}
+
 void PhysicsWorld::Add(Rigidbody& body) {
     if (state_->byBody.count(&body)) return;
     auto entry = std::make_unique<BodyEntry>();
@@ -487,6 +506,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     entry->serial = state_->nextSerial++;
     state_->byBody[&body] = entry.get();
     state_->bodies.push_back(std::move(entry));
+    state_->membersChanged = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -499,6 +519,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         if (e->owner == &b) e->owner = nullptr;
     s.byBody.erase(it);
     std::erase_if(s.bodies, [&](const auto& p) { return p.get() == &b; });
+    s.membersChanged = true;
 }
 
 void PhysicsWorld::Physics() {

@@ -29,6 +29,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // The collider's shape changed without its transform: the next cast reads it again.
+    void Reshape(const Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
 

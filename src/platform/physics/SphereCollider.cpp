@@ -15,6 +15,7 @@ void SphereCollider::FitToMesh(const std::shared_ptr<Mesh>& mesh) {
     const Bounds b = MeshGeometry::BoundsOf(*mesh);
     center = b.center;
     radius = glm::length(b.extents);
+    Reshaped();
 }
 
 ColliderShape SphereCollider::Shape(const vec3& absScale, bool) {

@@ -53,9 +53,9 @@ Ray Camera::ScreenPointToRay(const vec2& screen) const {
 
 Camera* Camera::main() {
     if (!World::exists()) return nullptr;
-    for (Object* o : World::current().FindAllWithTag("MainCamera"))
-        for (Camera* c : o->GetAll<Camera>())
-            if (c->isActiveAndEnabled()) return c;
+    // Cameras in object order, as a walk of the tagged objects would meet them.
+    for (Camera* c : World::current().FindComponents<Camera>())
+        if (c->object().tag == "MainCamera" && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 

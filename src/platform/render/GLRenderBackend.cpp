@@ -27,13 +27,16 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
+out vec4 vShadow;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vShadow = uShadowMatrix * world;
     vNormal = uNormalMatrix * aNormal;
     vUV = aUV;
     vColor = aColor;
@@ -47,6 +50,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
+in vec4 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2D uPaint;
@@ -58,7 +62,24 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform float uOrthographic;
+uniform float uShadows;
+uniform float uShadowTexel;
+uniform highp sampler2DShadow uShadowMap;
 out vec4 fragColor;
+// How much of the key light reaches here: four taps, each filtered over 2x2 texels by the hardware,
+// so the edge is a soft band at a quarter of a 3x3 kernel's cost, and a fade towards the map's
+// border, so where the map ends shows no seam.
+float KeyLight() {
+    if (uShadows < 0.5) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec2 border = abs(p.xy * 2.0 - 1.0);
+    float fade = smoothstep(0.8, 1.0, max(max(border.x, border.y), p.z));
+    if (fade >= 1.0) return 1.0;
+    float d = p.z - 0.0004, r = uShadowTexel * 1.2;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-r, -r), d)) + texture(uShadowMap, vec3(p.xy + vec2(r, -r), d)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-r, r), d)) + texture(uShadowMap, vec3(p.xy + vec2(r, r), d));
+    return mix(sum * 0.25, 1.0, fade);
+}
 void main() {
     vec3 toEye = uOrthographic > 0.5 ? -uCameraForward : normalize(uCameraPosition - vWorld);
     vec3 n = normalize(vNormal);
@@ -68,9 +89,10 @@ void main() {
     vec4 paint = texture(uPaint, vUV);
     base.rgb = base.rgb * (1.0 - paint.a) + paint.rgb;  // the paint is premultiplied
     float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    float light = diffuse > 0.0 ? KeyLight() : 1.0;
+    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse * light);
     vec3 halfway = normalize(uToLight + toEye);
-    lit += uLightColor * 0.12 * pow(max(dot(n, halfway), 0.0), 32.0);
+    lit += uLightColor * 0.12 * light * pow(max(dot(n, halfway), 0.0), 32.0);
     if (uActive > 0.5) {
         float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
         float pulse = 0.7 + 0.3 * sin(uTime * 6.0);
@@ -78,6 +100,19 @@ void main() {
     }
     fragColor = vec4(lit, base.a);
 }
+)";
+
+// The key light's depth, for the shadow map.
+const char* kDepthVertex = R"(#version 330 core
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+precision highp float;
+void main() {}
 )";
 
 const char* kOverlayVertex = R"(#version 330 core
@@ -184,6 +219,37 @@ struct Program {
     }
 };
 
+// A depth texture the lit shader reads with hardware comparison, and its framebuffer.
+struct ShadowMap {
+    GLName depth = MakeTexture();
+    GLName framebuffer = GLName(MakeFramebufferId(), [](unsigned n) { glDeleteFramebuffers(1, &n); });
+    int size = 0;
+
+    static GLuint MakeFramebufferId() {
+        GLuint id = 0;
+        glGenFramebuffers(1, &id);
+        return id;
+    }
+    void Resize(int texels) {
+        if (texels == size) return;
+        size = texels;
+        glBindTexture(GL_TEXTURE_2D, depth.id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.id(), 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+};
+
 struct GpuMesh {
     std::weak_ptr<const Mesh> source;
     uint64_t version = 0;
@@ -273,6 +339,8 @@ struct GLRenderBackend::State {
     Program lit{kLitVertex, kLitFragment};
     Program overlay{kOverlayVertex, kOverlayFragment};
     Program lines{kLineVertex, kLineFragment};
+    Program depth{kDepthVertex, kDepthFragment};
+    ShadowMap shadowMap;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture*, GpuTexture> textures;
     GLName white = MakeTexture();
@@ -287,6 +355,7 @@ struct GLRenderBackend::State {
         Upload(white.id(), one);
         Texture clear(1, 1, Color(0));
         Upload(unpainted.id(), clear);
+        shadowMap.Resize(1);  // complete from the start, so the lit shader's sampler always has a depth texture
     }
 
     GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh) {
@@ -317,6 +386,35 @@ struct GLRenderBackend::State {
     void ForgetExpired() {
         std::erase_if(meshes, [](const auto& e) { return e.second.source.expired(); });
         std::erase_if(textures, [](const auto& e) { return e.second.source.expired(); });
+    }
+
+    // The opaque casters' depth as the key light sees them; polygon offset keeps lit faces off their own shadow.
+    void DrawShadowMap(const RenderFrame& frame) {
+        shadowMap.Resize(frame.shadowMapSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer.id());
+        glViewport(0, 0, shadowMap.size, shadowMap.size);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glUseProgram(depth.name.id());
+        for (const RenderItem& item : frame.items) {
+            if (!item.castsShadow || IsTransparent(item)) continue;
+            GpuMesh& gpu = MeshFor(item.mesh);
+            if (item.subMesh >= static_cast<int>(gpu.ranges.size())) continue;
+            auto [first, count] = gpu.ranges[item.subMesh];
+            if (count == 0) continue;
+            mat4 lightModel = frame.shadowViewProjection * item.localToWorld;
+            glUniformMatrix4fv(depth.At("uLightModel"), 1, GL_FALSE, glm::value_ptr(lightModel));
+            glBindVertexArray(gpu.vao.id());
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
     void DrawItem(const RenderItem& item, const RenderFrame& frame) {
@@ -356,6 +454,12 @@ struct GLRenderBackend::State {
         glUniform3fv(lit.At("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
         glUniform3fv(lit.At("uCameraForward"), 1, glm::value_ptr(frame.cameraForward));
         glUniform1f(lit.At("uOrthographic"), frame.orthographic ? 1.0f : 0.0f);
+        glUniform1f(lit.At("uShadows"), frame.shadows ? 1.0f : 0.0f);
+        glUniform1f(lit.At("uShadowTexel"), 1.0f / static_cast<float>(std::max(shadowMap.size, 1)));
+        glUniformMatrix4fv(lit.At("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(frame.shadowViewProjection));
+        glUniform1i(lit.At("uShadowMap"), 2);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.depth.id());
 
         std::vector<const RenderItem*> opaque, transparent;
         for (const RenderItem& item : frame.items) (IsTransparent(item) ? transparent : opaque).push_back(&item);
@@ -423,6 +527,7 @@ long GLRenderBackend::uploads() const { return state_->uploads; }
 
 void GLRenderBackend::DrawFrame(const RenderFrame& frame) {
     State& s = *state_;
+    if (frame.hasCamera && frame.shadows) s.DrawShadowMap(frame);
     glBindFramebuffer(GL_FRAMEBUFFER, s.target);
     glViewport(0, 0, frame.width, frame.height);
     glDepthMask(GL_TRUE);

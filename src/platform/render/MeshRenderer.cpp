@@ -30,6 +30,8 @@ Bounds MeshRenderer::bounds() const {
     return local.Transformed(toWorld);
 }
 
-WHITTLE_COMPONENT(MeshRenderer) { type.Field("materials", &MeshRenderer::sharedMaterials); }
+WHITTLE_COMPONENT(MeshRenderer) {
+    type.Field("materials", &MeshRenderer::sharedMaterials).Field("castShadows", &MeshRenderer::castShadows);
+}
 
 }  // namespace whittle

@@ -13,6 +13,7 @@ namespace whittle {
 class MeshRenderer : public Component {
 public:
     std::vector<std::shared_ptr<Material>> sharedMaterials;
+    bool castShadows = true;  // opaque pieces only: glass and the interface's pieces never cast
 
     Material& material();
     std::vector<std::shared_ptr<Material>>& materials();  // own copies of all

@@ -1,118 +1,217 @@
 #include "platform/render/ObjLoader.h"
 
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace whittle {
 namespace {
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The words of one line, read in place.
+struct Words {
+    std::string_view rest;
+    bool Next(std::string_view& word) {
+        size_t begin = 0;
+        while (begin < rest.size() && IsSpace(rest[begin])) ++begin;
+        size_t end = begin;
+        while (end < rest.size() && !IsSpace(rest[end])) ++end;
+        word = rest.substr(begin, end - begin);
+        rest.remove_prefix(end);
+        return !word.empty();
+    }
+};
+
+// Reads a plain decimal number from the front of `text`, as a stream reads one: spaces first, a
+// leading '+' allowed, "inf" and "nan" not numbers; what follows the number is left in `text`.
+template <class T>
+bool ParseFront(std::string_view& text, T& value) {
+    while (!text.empty() && IsSpace(text[0])) text.remove_prefix(1);
+    if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text[0] == '-') return false;
+    }
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (first >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) return false;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc()) return false;
+    text.remove_prefix(static_cast<size_t>(stop - text.data()));
+    return true;
+}
+
+// All of `text` as one number.
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+    return ParseFront(text, value) && text.empty();
+}
+
+using Key = std::array<int, 3>;  // (v, vt, vn), 0-based, -1 when absent
+
+struct KeyHash {
+    size_t operator()(const Key& k) const {
+        return std::hash<uint64_t>()((static_cast<uint64_t>(k[0]) << 32) ^ (static_cast<uint64_t>(k[1]) << 16) ^
+                                     static_cast<uint64_t>(static_cast<uint32_t>(k[2])));
+    }
+};
+
 struct ObjReader {
     std::string fileName;
     int line = 0;
     std::vector<vec3> positions, normals;
     std::vector<vec2> uvs;
-    std::map<std::array<int, 3>, uint32_t> corners;  // (v, vt, vn) -> vertex
-    Mesh mesh;
-    bool anyNormal = false;
+    std::vector<Key> corners;        // every face corner, in file order
+    std::vector<uint32_t> triangles;  // indices into corners
+    std::vector<uint32_t> polygon;    // scratch: one face's corners
 
     [[noreturn]] void Fail(const std::string& problem) const {
         throw std::runtime_error(fileName + ":" + std::to_string(line) + ": " + problem);
     }
 
     template <int N>
-    glm::vec<N, float> Numbers(std::istringstream& words, const char* what) {
+    glm::vec<N, float> Numbers(Words& words, const char* what) {
         glm::vec<N, float> v(0);
         for (int i = 0; i < N; ++i)
-            if (!(words >> v[i])) Fail(std::string("expected ") + std::to_string(N) + " numbers after '" + what + "'");
+            if (!ParseFront(words.rest, v[i]))
+                Fail(std::string("expected ") + std::to_string(N) + " numbers after '" + what + "'");
         return v;
     }
 
     // An index as written (1-based, or negative from the end) to a 0-based one; -1 when absent.
-    int Index(const std::string& text, size_t count, const char* what) {
+    int Index(std::string_view text, size_t count, const char* what) const {
         if (text.empty()) return -1;
-        size_t used = 0;
         long i = 0;
-        try {
-            i = std::stol(text, &used);
-        } catch (const std::exception&) {
-            Fail(std::string("bad ") + what + " index '" + text + "'");
-        }
-        if (used != text.size()) Fail(std::string("bad ") + what + " index '" + text + "'");
+        if (!ParseWhole(text, i)) Fail(std::string("bad ") + what + " index '" + std::string(text) + "'");
         long resolved = i > 0 ? i - 1 : static_cast<long>(count) + i;
         if (i == 0 || resolved < 0 || resolved >= static_cast<long>(count))
-            Fail(std::string(what) + " index " + text + " is out of range (there are " + std::to_string(count) + ")");
+            Fail(std::string(what) + " index " + std::string(text) + " is out of range (there are " +
+                 std::to_string(count) + ")");
         return static_cast<int>(resolved);
     }
 
-    uint32_t Corner(const std::string& word) {
-        std::string parts[3];
-        size_t part = 0;
-        for (char c : word) {
-            if (c == '/') {
-                if (++part > 2) Fail("bad face corner '" + word + "'");
-            } else {
-                parts[part] += c;
-            }
+    uint32_t Corner(std::string_view word) {
+        std::string_view parts[3];
+        size_t part = 0, start = 0;
+        for (size_t i = 0; i <= word.size(); ++i) {
+            if (i < word.size() && word[i] != '/') continue;
+            if (part > 2) Fail("bad face corner '" + std::string(word) + "'");
+            parts[part++] = word.substr(start, i - start);
+            start = i + 1;
         }
-        std::array<int, 3> key = {Index(parts[0], positions.size(), "vertex"), Index(parts[1], uvs.size(), "uv"),
-                                  Index(parts[2], normals.size(), "normal")};
-        if (key[0] < 0) Fail("face corner '" + word + "' has no vertex index");
-        auto [it, isNew] = corners.emplace(key, static_cast<uint32_t>(mesh.vertices.size()));
-        if (isNew) {
-            mesh.vertices.push_back(positions[key[0]]);
-            mesh.uv.push_back(key[1] >= 0 ? uvs[key[1]] : vec2(0));
-            mesh.normals.push_back(key[2] >= 0 ? normals[key[2]] : vec3(0));
-            anyNormal |= key[2] >= 0;
-        }
-        return it->second;
+        const Key key = {Index(parts[0], positions.size(), "vertex"), Index(parts[1], uvs.size(), "uv"),
+                         Index(parts[2], normals.size(), "normal")};
+        if (key[0] < 0) Fail("face corner '" + std::string(word) + "' has no vertex index");
+        corners.push_back(key);
+        return static_cast<uint32_t>(corners.size() - 1);
     }
 
-    void Face(std::istringstream& words) {
-        std::vector<uint32_t> polygon;
-        std::string word;
-        while (words >> word) polygon.push_back(Corner(word));
+    void Face(Words& words) {
+        polygon.clear();
+        std::string_view word;
+        while (words.Next(word)) polygon.push_back(Corner(word));
         if (polygon.size() < 3) Fail("a face needs at least 3 corners, found " + std::to_string(polygon.size()));
-        auto& tris = mesh.subMeshes[0];
-        for (size_t i = 1; i + 1 < polygon.size(); ++i) tris.insert(tris.end(), {polygon[0], polygon[i], polygon[i + 1]});
+        for (size_t i = 1; i + 1 < polygon.size(); ++i) triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
     }
 
-    void Statement(const std::string& text) {
-        std::istringstream words(text);
-        std::string keyword;
-        if (!(words >> keyword) || keyword[0] == '#') return;
+    void Statement(std::string_view text) {
+        Words words{text};
+        std::string_view keyword;
+        if (!words.Next(keyword) || keyword[0] == '#') return;
         if (keyword == "v") positions.push_back(Numbers<3>(words, "v"));
         else if (keyword == "vt") uvs.push_back(Numbers<2>(words, "vt"));
         else if (keyword == "vn") normals.push_back(Numbers<3>(words, "vn"));
         else if (keyword == "f") Face(words);
     }
+
+    // When every position is used, each with one uv and one normal, the mesh keeps the file's
+    // vertex order: corner i of the file is vertex v. Else vertices come in order of first use.
+    std::vector<uint32_t> VertexOfEachCorner(std::vector<Key>& vertexKeys) const {
+        std::vector<Key> byPosition(positions.size(), Key{-2, -2, -2});
+        bool fileOrder = true;
+        for (const Key& k : corners) {
+            Key& seen = byPosition[k[0]];
+            if (seen[0] == -2) seen = k;
+            else if (seen != k) fileOrder = false;
+        }
+        for (const Key& k : byPosition) fileOrder &= k[0] != -2;
+        std::vector<uint32_t> vertexOf(corners.size());
+        if (fileOrder) {
+            vertexKeys = std::move(byPosition);
+            for (size_t c = 0; c < corners.size(); ++c) vertexOf[c] = static_cast<uint32_t>(corners[c][0]);
+            return vertexOf;
+        }
+        std::unordered_map<Key, uint32_t, KeyHash> vertexOfKey;
+        vertexOfKey.reserve(corners.size());
+        for (size_t c = 0; c < corners.size(); ++c) {
+            auto [it, isNew] = vertexOfKey.emplace(corners[c], static_cast<uint32_t>(vertexKeys.size()));
+            if (isNew) vertexKeys.push_back(corners[c]);
+            vertexOf[c] = it->second;
+        }
+        return vertexOf;
+    }
+
+    Mesh Build() const {
+        std::vector<Key> vertexKeys;
+        const std::vector<uint32_t> vertexOf = VertexOfEachCorner(vertexKeys);
+        Mesh mesh;
+        mesh.vertices.reserve(vertexKeys.size());
+        mesh.uv.reserve(vertexKeys.size());
+        mesh.normals.reserve(vertexKeys.size());
+        bool anyNormal = false;
+        for (const Key& k : vertexKeys) {
+            mesh.vertices.push_back(positions[k[0]]);
+            mesh.uv.push_back(k[1] >= 0 ? uvs[k[1]] : vec2(0));
+            mesh.normals.push_back(k[2] >= 0 ? normals[k[2]] : vec3(0));
+            anyNormal |= k[2] >= 0;
+        }
+        mesh.subMeshes.resize(1);
+        mesh.subMeshes[0].reserve(triangles.size());
+        for (uint32_t c : triangles) mesh.subMeshes[0].push_back(vertexOf[c]);
+        if (!anyNormal) mesh.RecalculateNormals();
+        return mesh;
+    }
 };
+Mesh ParseText(std::string_view text, const std::string& fileName) {
+    ObjReader r;
+    r.fileName = fileName;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        ++r.line;
+        r.Statement(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (r.triangles.empty()) throw std::runtime_error(fileName + ": the file has no faces");
+    Mesh mesh = r.Build();
+    mesh.RecalculateBounds();
+    mesh.name = std::filesystem::path(fileName).stem().string();
+    return mesh;
+}
 }  // namespace
 
 Mesh ObjLoader::Parse(std::istream& in, const std::string& fileName) {
-    ObjReader r;
-    r.fileName = fileName;
-    r.mesh.subMeshes.resize(1);
-    std::string text;
-    while (std::getline(in, text)) {
-        ++r.line;
-        r.Statement(text);
-    }
-    if (r.mesh.subMeshes[0].empty()) {
-        r.line = 0;
-        throw std::runtime_error(fileName + ": the file has no faces");
-    }
-    if (!r.anyNormal) r.mesh.RecalculateNormals();
-    r.mesh.RecalculateBounds();
-    r.mesh.name = std::filesystem::path(fileName).stem().string();
-    return std::move(r.mesh);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseText(text.view(), fileName);
 }
 
 Mesh ObjLoader::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error(file.string() + ": cannot open the file");
-    return Parse(in, file.string());
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    return ParseText(text, file.string());
 }
 
 }  // namespace whittle

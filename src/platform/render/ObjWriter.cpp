@@ -1,41 +1,88 @@
 #include "platform/render/ObjWriter.h"
 
-#include <cstdio>
+#include <charconv>
 #include <fstream>
 
 namespace whittle {
 namespace {
-std::string Number(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", v);
-    return text;
-}
+// The text of one mesh, built in memory and written at once.
+struct ObjText {
+    std::string text;
+
+    void Add(std::string_view s) { text.append(s); }
+    void Add(char c) { text.push_back(c); }
+    // Nine significant digits, as "%.9g" writes them: enough to read the same float back.
+    void Add(float v) {
+        char digits[32];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 9);
+        text.append(digits, end);
+    }
+    void Add(size_t n) {
+        char digits[24];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+        text.append(digits, end);
+    }
+    template <int N>
+    void Line(std::string_view keyword, const glm::vec<N, float>& v) {
+        Add(keyword);
+        for (int i = 0; i < N; ++i) {
+            Add(' ');
+            Add(v[i]);
+        }
+        Add('\n');
+    }
+    void Corner(uint32_t index, bool uvs, bool normals) {
+        const size_t k = static_cast<size_t>(index) + 1;
+        Add(k);
+        if (!uvs && !normals) return;
+        Add('/');
+        if (uvs) Add(k);
+        if (normals) {
+            Add('/');
+            Add(k);
+        }
+    }
+};
 }  // namespace
 
 void ObjWriter::Write(const Mesh& mesh, std::ostream& out) {
-    out << "# " << mesh.vertices.size() << " vertices\n";
-    if (!mesh.name.empty()) out << "o " << mesh.name << "\n";
-    for (const vec3& v : mesh.vertices) out << "v " << Number(v.x) << ' ' << Number(v.y) << ' ' << Number(v.z) << '\n';
+    ObjText obj;
+    size_t corners = 0;
+    for (const auto& tris : mesh.subMeshes) corners += tris.size();
+    obj.text.reserve(mesh.vertices.size() * 100 + corners * 12 + 64);
+    obj.Add("# ");
+    obj.Add(mesh.vertices.size());
+    obj.Add(" vertices\n");
+    if (!mesh.name.empty()) {
+        obj.Add("o ");
+        obj.Add(mesh.name);
+        obj.Add('\n');
+    }
+    for (const vec3& v : mesh.vertices) obj.Line<3>("v", v);
     const bool uvs = mesh.uv.size() == mesh.vertices.size(), normals = mesh.normals.size() == mesh.vertices.size();
     if (uvs)
-        for (const vec2& t : mesh.uv) out << "vt " << Number(t.x) << ' ' << Number(t.y) << '\n';
+        for (const vec2& t : mesh.uv) obj.Line<2>("vt", t);
     if (normals)
-        for (const vec3& n : mesh.normals) out << "vn " << Number(n.x) << ' ' << Number(n.y) << ' ' << Number(n.z) << '\n';
-    auto corner = [&](uint32_t i) {
-        const std::string k = std::to_string(i + 1);
-        if (!uvs && !normals) return k;
-        return k + "/" + (uvs ? k : "") + (normals ? "/" + k : "");
-    };
+        for (const vec3& n : mesh.normals) obj.Line<3>("vn", n);
     for (size_t s = 0; s < mesh.subMeshes.size(); ++s) {
-        out << "g sub" << s << '\n';
+        obj.Add("g sub");
+        obj.Add(s);
+        obj.Add('\n');
         const auto& tris = mesh.subMeshes[s];
-        for (size_t t = 0; t + 2 < tris.size(); t += 3)
-            out << "f " << corner(tris[t]) << ' ' << corner(tris[t + 1]) << ' ' << corner(tris[t + 2]) << '\n';
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            obj.Add('f');
+            for (size_t c = 0; c < 3; ++c) {
+                obj.Add(' ');
+                obj.Corner(tris[t + c], uvs, normals);
+            }
+            obj.Add('\n');
+        }
     }
+    out.write(obj.text.data(), static_cast<std::streamsize>(obj.text.size()));
 }
 
 bool ObjWriter::Save(const Mesh& mesh, const std::filesystem::path& file, std::string& problem) {
-    std::ofstream out(file);
+    std::ofstream out(file, std::ios::binary);
     if (out) Write(mesh, out);
     out.close();
     if (out) return true;

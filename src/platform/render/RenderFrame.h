@@ -16,6 +16,7 @@ struct RenderItem {
     int subMesh = 0;
     std::shared_ptr<const Material> material;
     mat4 localToWorld{1};
+    bool castsShadow = true;
 };
 
 struct DebugLine {
@@ -35,6 +36,9 @@ struct RenderFrame {
     Color lightColor{1};
     Color ambientColor{0.4f, 0.4f, 0.4f, 1};
     float time = 0;  // game time, for the glow's pulse
+    bool shadows = false;
+    int shadowMapSize = 1024;       // texels on a side
+    mat4 shadowViewProjection{1};  // world to the key light's clip space
     std::vector<RenderItem> items;
     std::vector<DebugLine> lines;
     const std::vector<OverlayBatch::Draw>* overlay = nullptr;

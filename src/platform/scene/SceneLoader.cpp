@@ -195,10 +195,10 @@ void SceneLoader::ReadOverrides(const json& overrides, const std::string& at, co
     for (const auto& [target, fields] : overrides.items()) {
         std::string oat = Key(at, target);
         if (!fields.is_object()) ctx_.Expected(oat, "an object of fields", fields);
-        // The prefab's own ids, seen from inside it.
-        LoadContext inside = ctx_;
-        inside.scope = innerScope;
-        Component& c = inside.ResolveComponent(oat, "#" + target, target.substr(target.find('/') + 1));
+        // The prefab's own ids, seen from inside it; the scope is switched, not the id table copied.
+        ctx_.scope = innerScope;
+        Component& c = ctx_.ResolveComponent(oat, "#" + target, target.substr(target.find('/') + 1));
+        ctx_.scope = placing.scope;
         overrides_.push_back({&c, &fields, oat, placing});
     }
 }

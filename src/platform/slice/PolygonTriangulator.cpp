@@ -89,10 +89,65 @@ bool BridgeHole(const std::vector<dvec2>& p, Ring& outer, const Ring& hole) {
     return true;
 }
 
+// The concave corners of a ring by grid cell, so an ear's test looks only at the corners near
+// it. Corners clipped away or no longer concave are dropped as the tests meet them.
+class CornerGrid {
+public:
+    CornerGrid(const std::vector<dvec2>& points, const Ring& ring) {
+        low_ = high_ = points[ring[0]];
+        for (uint32_t v : ring) {
+            low_ = glm::min(low_, points[v]);
+            high_ = glm::max(high_, points[v]);
+        }
+        // About one cell per corner, shaped like the ring's box, so long thin caps spread too.
+        const dvec2 size = high_ - low_;
+        const double cells = static_cast<double>(ring.size());
+        const double aspect = size.y > 0 && size.x > 0 ? size.x / size.y : 1;
+        columns_ = std::clamp(static_cast<int>(std::sqrt(cells * aspect)), 1, static_cast<int>(ring.size()));
+        rows_ = std::clamp(static_cast<int>(cells / columns_), 1, static_cast<int>(ring.size()));
+        scale_ = dvec2(size.x > 0 ? columns_ / size.x : 0, size.y > 0 ? rows_ / size.y : 0);
+        cells_.resize(static_cast<size_t>(columns_) * rows_);
+    }
+
+    void Add(size_t node, const dvec2& q) { cells_[Cell(Column(q.x, 0), Column(q.y, 1))].push_back(node); }
+
+    // Whether `inside` holds for a listed corner in the cells that meet the box [lo, hi]; corners
+    // for which `stale` holds leave their cell on the way.
+    template <class Stale, class Inside>
+    bool Any(const dvec2& lo, const dvec2& hi, Stale&& stale, Inside&& inside) {
+        const int x0 = Column(lo.x, 0), x1 = Column(hi.x, 0), y0 = Column(lo.y, 1), y1 = Column(hi.y, 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                std::vector<size_t>& cell = cells_[Cell(x, y)];
+                for (size_t k = 0; k < cell.size();) {
+                    if (stale(cell[k])) {
+                        cell[k] = cell.back();
+                        cell.pop_back();
+                        continue;
+                    }
+                    if (inside(cell[k])) return true;
+                    ++k;
+                }
+            }
+        return false;
+    }
+
+private:
+    int Column(double value, int axis) const {
+        const double at = (value - low_[axis]) * scale_[axis];
+        return std::clamp(static_cast<int>(std::floor(at)), 0, (axis == 0 ? columns_ : rows_) - 1);
+    }
+    size_t Cell(int x, int y) const { return static_cast<size_t>(y) * columns_ + x; }
+
+    dvec2 low_, high_, scale_;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::vector<size_t>> cells_;
+};
+
 // Ear clipping of one counter-clockwise ring; only corners that are not convex can lie in an ear.
 class EarClipper {
 public:
-    EarClipper(const std::vector<dvec2>& points, const Ring& ring) : p_(points), ring_(ring) {
+    EarClipper(const std::vector<dvec2>& points, const Ring& ring) : p_(points), ring_(ring), concave_(points, ring) {
         const size_t n = ring.size();
         prev_.resize(n);
         next_.resize(n);
@@ -105,10 +160,7 @@ public:
         }
         for (size_t i = 0; i < n; ++i) {
             convex_[i] = IsConvex(i);
-            if (!convex_[i]) {
-                listed_[i] = true;
-                concave_.push_back(i);
-            }
+            if (!convex_[i]) List(i);
         }
     }
 
@@ -148,14 +200,23 @@ private:
         return best;
     }
 
-    bool IsEar(size_t i) const {
+    void List(size_t node) {
+        listed_[node] = true;
+        concave_.Add(node, P(node));
+    }
+
+    bool IsEar(size_t i) {
         if (!convex_[i]) return false;
         const dvec2 &a = P(prev_[i]), &b = P(i), &c = P(next_[i]);
-        for (size_t k : concave_) {
-            if (removed_[k] || convex_[k] || k == prev_[i] || k == next_[i]) continue;
-            if (InTriangle(a, b, c, P(k))) return false;
-        }
-        return true;
+        const dvec2 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+        // A corner that turns concave again is listed again when it does (in Remove).
+        auto stale = [&](size_t k) {
+            if (!removed_[k] && !convex_[k]) return false;
+            listed_[k] = false;
+            return true;
+        };
+        auto inside = [&](size_t k) { return k != prev_[i] && k != next_[i] && InTriangle(a, b, c, P(k)); };
+        return !concave_.Any(lo, hi, stale, inside);
     }
 
     size_t Remove(size_t i) {
@@ -165,17 +226,15 @@ private:
         prev_[after] = before;
         for (size_t node : {before, after}) {
             convex_[node] = IsConvex(node);
-            if (!convex_[node] && !listed_[node]) {
-                listed_[node] = true;
-                concave_.push_back(node);
-            }
+            if (!convex_[node] && !listed_[node]) List(node);
         }
         return after;
     }
 
     const std::vector<dvec2>& p_;
     const Ring& ring_;
-    std::vector<size_t> prev_, next_, concave_;
+    CornerGrid concave_;
+    std::vector<size_t> prev_, next_;
     std::vector<bool> removed_, convex_, listed_;
 };
 

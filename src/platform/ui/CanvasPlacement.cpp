@@ -11,7 +11,12 @@ namespace whittle {
 void CanvasPlacement::PlaceAll() {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    for (Canvas* canvas : Canvas::RootsInDrawOrder()) Place(*canvas, *camera);
+    const std::vector<Canvas*> roots = Canvas::RootsInDrawOrder();
+    CanvasPlacement* system = World::current().system<CanvasPlacement>();
+    if (system && system->placed_ == CanvasPlacementInputs::Read(*camera, roots)) return;
+    for (Canvas* canvas : roots) Place(*canvas, *camera);
+    // Read after placing: the stamps the layout itself gave the elements count as unchanged.
+    if (system) system->placed_ = CanvasPlacementInputs::Read(*camera, roots);
 }
 
 void CanvasPlacement::Place(const Canvas& canvas, const Camera& camera) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/WorldSystem.h"
+#include "platform/ui/CanvasPlacementInputs.h"
 
 namespace whittle {
 
@@ -14,11 +17,15 @@ class CanvasPlacement : public WorldSystem {
 public:
     // After the scroll views moved their content, so anchors are where they are drawn.
     void LateUpdate() override { PlaceAll(); }
-    // On demand, say after the game moved an element and wants its world pose now.
+    void SceneEnded() override { placed_.reset(); }
+    // On demand, say after the game moved an element and wants its world pose now. Lays out
+    // only when something the layout reads changed since the last time.
     static void PlaceAll();
     static void Place(const Canvas& canvas, const Camera& camera);
 
 private:
+    std::optional<CanvasPlacementInputs> placed_;  // what the last layout read, as it left it
+
     static void PlaceElement(Object& element, const Camera& camera, float depth);
 };
 

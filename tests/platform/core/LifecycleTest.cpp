@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -103,6 +106,59 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
     Destroy(r);
     EXPECT_EQ(o.Get<Recorder>(), nullptr);
     EXPECT_TRUE(Ref<Object>(o).alive());
+}
+
+// Runs a step of its own inside its frame update, once.
+class Meddler : public Component {
+public:
+    void Update() override {
+        journal.push_back("meddler.Update");
+        if (auto step = std::exchange(meddle, nullptr)) step();
+    }
+    std::function<void()> meddle;
+};
+
+struct MeddleCase {
+    const char* name;
+    void (*meddle)(Object& later, Object& spare);
+    bool laterUpdates;
+};
+
+// Who updates is settled frame by frame, yet a change made by an earlier update in the same
+// frame still decides whether a later component updates.
+TEST_F(Lifecycle, AChangeMadeByAnEarlierUpdateReachesTheLaterOnesInTheSameFrame) {
+    const MeddleCase cases[] = {
+        {"nothing changed", [](Object&, Object&) {}, true},
+        {"switched off", [](Object& later, Object&) { later.SetActive(false); }, false},
+        {"disabled", [](Object& later, Object&) { later.Get<Recorder>()->SetEnabled(false); }, false},
+        {"destroyed", [](Object& later, Object&) { Destroy(*later.Get<Recorder>()); }, false},
+        {"moved under a switched-off parent", [](Object& later, Object& spare) { later.transform().SetParent(&spare.transform()); }, false},
+        {"enabled again", [](Object& later, Object&) { later.Get<Recorder>()->SetEnabled(true); }, true},
+        {"its parent switched on", [](Object& later, Object& spare) { later.transform().parent()->object().SetActive(true); }, true},
+    };
+    for (const MeddleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Meddler& meddler = Make("meddler").Add<Meddler>();
+        Object& holder = Make("holder");
+        Object& later = Make("later", &holder);
+        Recorder& recorder = later.Add<Recorder>("later");
+        Object& spare = Make("spare");
+        spare.SetActive(false);
+        Step();
+        const std::string name = c.name;
+        if (name == "enabled again") recorder.SetEnabled(false);
+        if (name == "its parent switched on") holder.SetActive(false);
+        Step();
+        journal.clear();
+        meddler.meddle = [&] { c.meddle(later, spare); };
+        Step();
+        const bool updated = std::count(journal.begin(), journal.end(), "later.Update") == 1;
+        EXPECT_EQ(updated, c.laterUpdates);
+        Destroy(meddler.object());
+        Destroy(holder);
+        Destroy(spare);
+        Step();
+    }
 }
 
 }  // namespace

@@ -46,5 +46,52 @@ TEST_F(Transforms, ParentChangesKeepTheWorldPose) {
     ExpectNear(child.transform().localPosition(), vec3(4, -2, -3));
 }
 
+struct StampCase {
+    const char* name;
+    void (*change)(Transform& grandparent, Transform& parent, Transform& child, Transform& stranger);
+};
+
+// Whatever moves a transform or any transform above it gives it a new world stamp; reads do not.
+TEST_F(Transforms, TheWorldStampChangesWithEveryChangeAboveOrAtTheTransform) {
+    const StampCase cases[] = {
+        {"own local position", [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalPosition({1, 0, 0}); }},
+        {"own world rotation", [](Transform&, Transform&, Transform& c, Transform&) { c.SetEulerAngles({0, 30, 0}); }},
+        {"parent's scale", [](Transform&, Transform& p, Transform&, Transform&) { p.SetLocalScale(vec3(2)); }},
+        {"grandparent's position", [](Transform& g, Transform&, Transform&, Transform&) { g.SetPosition({0, 5, 0}); }},
+        {"grandparent's turn", [](Transform& g, Transform&, Transform&, Transform&) { g.Rotate({0, 0, 10}); }},
+        {"moved to another parent", [](Transform&, Transform&, Transform& c, Transform& s) { c.SetParent(&s, false); }},
+        {"parent moved under another", [](Transform&, Transform& p, Transform&, Transform& s) { p.SetParent(&s); }},
+        {"set to the same value", [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalPosition(c.localPosition()); }},
+    };
+    for (const StampCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        Transform& grandparent = Make("grandparent").transform();
+        Transform& parent = Make("parent").transform();
+        Transform& child = Make("child").transform();
+        Transform& stranger = Make("stranger").transform();
+        parent.SetParent(&grandparent);
+        child.SetParent(&parent);
+        const uint64_t before = child.worldStamp();
+        const uint64_t changesBefore = Transform::changeCount();
+        (void)child.position(), (void)child.localToWorldMatrix(), (void)stranger.worldStamp();
+        EXPECT_EQ(child.worldStamp(), before) << "reads change nothing";
+        EXPECT_EQ(Transform::changeCount(), changesBefore);
+        k.change(grandparent, parent, child, stranger);
+        EXPECT_NE(child.worldStamp(), before);
+        EXPECT_GT(Transform::changeCount(), changesBefore);
+    }
+}
+
+TEST_F(Transforms, AStrangersChangeLeavesTheWorldStampAlone) {
+    Transform& parent = Make("parent").transform();
+    Transform& child = Make("child").transform();
+    Transform& stranger = Make("stranger").transform();
+    child.SetParent(&parent);
+    const uint64_t before = child.worldStamp();
+    stranger.SetPosition({3, 0, 0});
+    Make("newcomer").transform().SetParent(&stranger);
+    EXPECT_EQ(child.worldStamp(), before);
+}
+
 }  // namespace
 }  // namespace whittle::test

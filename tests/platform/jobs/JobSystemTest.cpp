@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "platform/jobs/JobSystem.h"
 #include "platform/jobs/NativeArray.h"
 #include "platform/jobs/OneWayFlag.h"
@@ -78,6 +80,62 @@ TEST_F(JobSystemTest, UsesAllCoresAndCanRunOnTheCallingThreadAlone) {
     EXPECT_EQ(otherThreads.load(), 0);
 }
 
+TEST_F(JobSystemTest, TheWorkersFollowTheCpuSetTheProcessMayRunOn) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE && allowed.size() < 2; ++cpu)
+        if (CPU_ISSET(cpu, &before)) allowed.push_back(cpu);
+    if (allowed.size() < 2) GTEST_SKIP() << "needs two CPUs to choose from";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu : allowed) CPU_SET(cpu, &two);
+    ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+    JobSystem::SetThreadCount(0);
+    const int threads = JobSystem::ThreadCount();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
+    EXPECT_EQ(threads, 2);
+    JobSystem::SetThreadCount(0);
+    EXPECT_EQ(JobSystem::ThreadCount(), CPU_COUNT(&before));
+}
+
+// Records whether any index ran off the calling thread, by index or by range.
+struct OffCaller {
+    std::atomic<int>* other;
+    std::thread::id caller;
+    void Execute(int) const { Note(); }
+    void Note() const {
+        if (std::this_thread::get_id() != caller) ++*other;
+    }
+};
+struct OffCallerRanges : OffCaller {
+    void ExecuteRange(int, int) const { Note(); }
+};
+
+TEST_F(JobSystemTest, PassesTooShortToShareRunOnTheCallerAlone) {
+    struct Case {
+        const char* name;
+        int count;
+        bool ranges;
+    };
+    const Case cases[] = {
+        {"a few indices", 3, false},
+        {"an index job of 400", 400, false},
+        {"a range kernel of 4000", 4000, true},
+    };
+    JobSystem::SetThreadCount(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<int> other{0};
+        const OffCaller where{&other, std::this_thread::get_id()};
+        if (c.ranges)
+            JobSystem::ParallelFor(c.count, 1, OffCallerRanges{where});
+        else
+            JobSystem::ParallelFor(c.count, 1, where);
+        EXPECT_EQ(other.load(), 0);
+    }
+}
+
 TEST_F(JobSystemTest, ManyShortRunsInARowNeverMixTheirIndices) {
     // Workers that are late for one run must not take indices of the next.
     NativeArray<int> a(64, Allocator::Persistent), b(64, Allocator::Persistent);
@@ -88,6 +146,19 @@ TEST_F(JobSystemTest, ManyShortRunsInARowNeverMixTheirIndices) {
         EXPECT_EQ(a[i], 1000);
         EXPECT_EQ(b[i], 1000);
     }
+}
+
+TEST_F(JobSystemTest, RunsOfMixedSizesInARowNeverMixTheirIndices) {
+    // Long runs wake every worker, middling ones take only those awake, short ones run inline:
+    // a worker left over from one kind of run must not take indices of the next.
+    const int sizes[] = {20000, 1000, 64, 3000};
+    std::vector<NativeArray<int>> runs;
+    for (int size : sizes) runs.emplace_back(size, Allocator::Persistent);
+    const int rounds = 200;
+    for (int round = 0; round < rounds; ++round)
+        for (size_t k = 0; k < runs.size(); ++k) JobSystem::ParallelFor(sizes[k], 1, CountIndices{runs[k]});
+    for (size_t k = 0; k < runs.size(); ++k)
+        for (int i = 0; i < sizes[k]; ++i) ASSERT_EQ(runs[k][i], rounds) << sizes[k] << " index " << i;
 }
 
 TEST_F(JobSystemTest, AJobThatSchedulesAgainRunsTheInnerLoopInline) {

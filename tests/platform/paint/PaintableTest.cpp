@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "platform/core/Time.h"
 #include "platform/paint/ChangeCounter.h"
@@ -245,6 +246,44 @@ TEST_F(Painting, AStampOnADeformedMeshLandsAtItsNewSurface) {
     // The plane's uv is (x, z) / 2 + 0.5: the spot is at texel x 48.
     EXPECT_TRUE(Painted(piece.texture(), 48, 32));
     EXPECT_FALSE(Painted(piece.texture(), 16, 32));
+}
+
+struct IntoReachCase {
+    const char* name;
+    void (*bring)(Object& piece);
+};
+
+// A piece out of the box is passed over by its vertex bounds; whatever brings it into the box
+// afterwards must be seen by the next stamp.
+TEST_F(Painting, APieceBroughtIntoTheBoxAfterAStampMissedItTakesTheNext) {
+    const IntoReachCase cases[] = {
+        {"its vertices edited", [](Object& o) {
+             Mesh& mesh = o.Get<MeshFilter>()->mesh();
+             for (vec3& v : mesh.vertices) v.x -= 5;
+             mesh.MarkChanged();
+         }},
+        {"a new mesh", [](Object& o) { o.Get<MeshFilter>()->sharedMesh = std::make_shared<Mesh>(MeshGenerators::Quad(vec2(2))); }},
+        {"its object moved", [](Object& o) { o.transform().SetPosition(vec3(0)); }},
+        {"its parent moved", [](Object& o) { o.transform().parent()->SetPosition({-5, 0, 0}); }},
+    };
+    for (const IntoReachCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& holder = Make("holder");
+        Mesh aside = MeshGenerators::Quad(vec2(2));
+        for (vec3& v : aside.vertices) v.x += 5;
+        Paintable& piece = Piece(aside);
+        piece.object().transform().SetParent(&holder.transform());
+        piece.Get<MeshFilter>()->mesh();  // its own mesh from now on, edited in place
+        if (std::string(c.name) == "its object moved" || std::string(c.name) == "its parent moved") {
+            piece.Get<MeshFilter>()->sharedMesh = std::make_shared<Mesh>(MeshGenerators::Quad(vec2(2)));
+            piece.object().transform().SetPosition({5, 0, 0});
+        }
+        EXPECT_EQ(decal->PointStamp(false, 0, 100, 0, vec3(0), Math::Identity()), 0);
+        c.bring(piece.object());
+        EXPECT_GT(decal->PointStamp(false, 0, 100, 0, vec3(0), Math::Identity()), 0);
+        Destroy(holder);
+        Step();
+    }
 }
 
 TEST_F(Painting, EveryEnabledPaintableInTheBoxTakesTheStampAndNoOther) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshGenerators.h"
 #include "platform/physics/PhysicsTest.h"
 #include "support/ExpectNear.h"
 
@@ -82,6 +84,37 @@ TEST_F(RaycastTest, SeesTransformsAsTheyAreNowAndHitsTriggers) {
     near.SetActive(false);
     ASSERT_TRUE(Physics::Raycast(forward, hit));
     EXPECT_EQ(hit.object()->name, "Table");
+}
+
+// Poses are synced only when transforms changed: each kind of change since the last cast
+// must still reach the next one, with no step between.
+TEST_F(RaycastTest, EveryChangeSinceTheLastCastReachesTheNextWithoutAStep) {
+    Object& near = *world().Find("Near");
+    Object& holder = Make("Holder");
+    Object& grip = Make("Grip");
+    Object& stand = Make("Stand");
+    stand.transform().SetPosition({0, 0, 2});
+    grip.transform().SetParent(&holder.transform());
+    grip.transform().SetLocalPosition({0, 0, 5});
+    near.transform().SetParent(&grip.transform());
+    RaycastHit hit;
+    auto nearestDistance = [&] { return Physics::Raycast(forward, hit) ? hit.distance : -1.0f; };
+    EXPECT_NEAR(nearestDistance(), 4.5f, 1e-3f);
+    EXPECT_NEAR(nearestDistance(), 4.5f, 1e-3f) << "a cast with nothing changed";
+    holder.transform().SetPosition({0, 0, -1});
+    EXPECT_NEAR(nearestDistance(), 3.5f, 1e-3f) << "the grandparent moved";
+    grip.transform().SetLocalScale({1, 1, 3});
+    EXPECT_NEAR(nearestDistance(), 2.5f, 1e-3f) << "the parent's scale stretches the shape";
+    grip.transform().SetLocalScale(vec3(1));
+    EXPECT_NEAR(nearestDistance(), 3.5f, 1e-3f) << "and back";
+    near.Get<BoxCollider>()->FitToMesh(std::make_shared<Mesh>(MeshGenerators::Cube(vec3(2))));
+    EXPECT_NEAR(nearestDistance(), 3, 1e-3f) << "the shape refitted to a mesh";
+    grip.transform().SetParent(&stand.transform(), false);
+    EXPECT_NEAR(nearestDistance(), 6, 1e-3f) << "the parent moved under another";
+    Object& late = Box("Late", {0, 0, 1}, vec3(0.5f));
+    EXPECT_NEAR(nearestDistance(), 0.75f, 1e-3f) << "a collider that joined since";
+    late.SetActive(false);
+    EXPECT_NEAR(nearestDistance(), 6, 1e-3f) << "and left again";
 }
 
 TEST_F(PhysicsTest, SphereCapsuleAndBoxSurfaces) {

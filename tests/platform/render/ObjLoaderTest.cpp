@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 
 #include "platform/render/ObjLoader.h"
+#include "platform/render/ObjWriter.h"
 
 namespace whittle::test {
 namespace {
@@ -32,6 +34,64 @@ TEST(ObjLoader, ReadsQuadsUvsAndNormalsSharingCorners) {
 TEST(ObjLoader, ComputesNormalsWhenTheFileHasNone) {
     Mesh m = Parse("v 0 0 0\nv 0 1 0\nv 1 0 0\nf 1 2 3\n");
     EXPECT_EQ(m.normals[0], vec3(0, 0, -1));
+}
+
+// The tools write vertices back in the order they read them.
+TEST(ObjLoader, KeepsTheFileVertexOrderWhenEachVertexHasOneUvAndNormal) {
+    const std::string text =
+        "v 0 0 0\nv 0 1 0\nv 1 1 0\nv 1 0 0\n"
+        "vt 0 0\nvt 0 1\nvt 1 1\nvt 1 0\n"
+        "f 3/3 4/4 1/1\nf 2/2 3/3 1/1\n";
+    Mesh m = Parse(text);
+    EXPECT_EQ(m.vertices, (std::vector<vec3>{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}));
+    EXPECT_EQ(m.uv[3], vec2(1, 0));
+    EXPECT_EQ(m.AllTriangles(), (std::vector<uint32_t>{2, 3, 0, 1, 2, 0}));
+    std::ostringstream written;
+    ObjWriter::Write(m, written);
+    Mesh again = Parse(written.str());
+    EXPECT_EQ(again.vertices, m.vertices);
+    EXPECT_EQ(again.uv, m.uv);
+    EXPECT_EQ(again.AllTriangles(), m.AllTriangles());
+}
+
+TEST(ObjLoader, VerticesComeInOrderOfFirstUseWhenTheFileOrderCannotBeKept) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<vec3> vertices;
+    };
+    const Case cases[] = {
+        {"a position with two uvs", "v 0 0 0\nv 0 1 0\nv 1 0 0\nvt 0 0\nvt 1 1\nf 3/1 1/1 2/1\nf 3/2 2/1 1/1\n",
+         {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}}},
+        {"an unused position", "v 5 5 5\nv 0 0 0\nv 0 1 0\nv 1 0 0\nf 4 2 3\n", {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Parse(c.text).vertices, c.vertices);
+    }
+}
+
+TEST(ObjWriter, WritesNineSignificantDigitsThatReadBackToTheSameFloats) {
+    Mesh m;
+    m.vertices = {{0.1f, -1e-20f, 123456789.0f}, {1.0f / 3, 2.5f, -0.0f}, {3.4e38f, 1e-38f, 7}};
+    m.subMeshes = {{0, 1, 2}};
+    std::ostringstream written;
+    ObjWriter::Write(m, written);
+    for (const vec3& v : m.vertices) {
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "v %.9g %.9g %.9g\n", v.x, v.y, v.z);
+        EXPECT_NE(written.str().find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(Parse(written.str()).vertices, m.vertices);
+}
+
+TEST(ObjLoader, ReadsNumbersAsAStreamDoes) {
+    Mesh m = Parse("v +1 -2.5e1 .5\r\nv\t0 1 0\nv 1 0 0 1\nf 1 2 3\n");
+    EXPECT_EQ(m.vertices[0], vec3(1, -25, 0.5f));
+    for (const char* bad : {"v nan 0 0\nf 1 1 1\n", "v inf 0 0\nf 1 1 1\n", "v +-1 0 0\nf 1 1 1\n"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Parse(bad), std::runtime_error);
+    }
 }
 
 struct BadObj {

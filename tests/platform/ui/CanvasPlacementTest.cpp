@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/CanvasLayout.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/InterfaceTest.h"
 #include "support/ExpectNear.h"
@@ -79,6 +81,54 @@ TEST_F(CanvasPlacementTest, PlaceAllGivesAMovedElementItsPoseAtOnceEvenWhenHidde
     CanvasPlacement::PlaceAll();
     vec3 screen = camera->WorldToScreenPoint(panel.transform().position());
     ExpectNear(screen, vec3(270, 720, 10), 1e-2f);
+}
+
+struct LayoutChangeCase {
+    const char* name;
+    void (*change)(Camera& camera, Canvas& canvas, Object& panel, Object& other);
+};
+
+// The layout runs only when something it reads changed; each such change must still reach the
+// elements in that frame, as a layout from scratch would place them.
+TEST_F(CanvasPlacementTest, EveryLayoutInputChangeIsPlacedAndAFrameWithoutOneWritesNoPose) {
+    const LayoutChangeCase cases[] = {
+        {"the anchored position", [](Camera&, Canvas&, Object& p, Object&) { p.Get<RectTransform>()->anchoredPosition = {30, 40}; }},
+        {"the pivot", [](Camera&, Canvas&, Object& p, Object&) { p.Get<RectTransform>()->pivot = {0, 1}; }},
+        {"the anchors", [](Camera&, Canvas&, Object& p, Object&) { p.Get<RectTransform>()->anchorMin = {0, 0}; }},
+        {"the screen", [](Camera&, Canvas&, Object&, Object&) { Screen::SetSize(1080, 1920); }},
+        {"the camera moved", [](Camera& c, Canvas&, Object&, Object&) { c.transform().SetPosition({0, 5, 0}); }},
+        {"the field of view", [](Camera& c, Canvas&, Object&, Object&) { c.fieldOfView = 40; }},
+        {"orthographic", [](Camera& c, Canvas&, Object&, Object&) { c.orthographic = true; }},
+        {"the plane distance", [](Camera&, Canvas& k, Object&, Object&) { k.planeDistance = 4; }},
+        {"the reference resolution", [](Camera&, Canvas& k, Object&, Object&) { k.referenceResolution = {1080, 960}; }},
+        {"moved under another element", [](Camera&, Canvas&, Object& p, Object& o) { p.transform().SetParent(&o.transform()); }},
+        {"its pose written by the game", [](Camera&, Canvas&, Object& p, Object&) { p.transform().SetPosition({7, 7, 7}); }},
+        {"the parent's rectangle", [](Camera&, Canvas&, Object&, Object& o) { o.Get<RectTransform>()->sizeDelta = {300, 10}; }},
+    };
+    for (const LayoutChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(540, 960);
+        camera->transform().SetPositionAndRotation({1, 2, 3}, Math::Euler(0, 90, 0));
+        camera->fieldOfView = 60;
+        camera->orthographic = false;
+        canvas->planeDistance = 10;
+        canvas->referenceResolution = {540, 960};
+        Object& other = Element(*canvas, {-100, 0}, {200, 200}, "Other");
+        Object& panel = Element(other, {50, 60}, {100, 100}, "Panel");
+        panel.transform().SetParent(&canvas->transform());
+        Step();
+        const uint64_t changes = Transform::changeCount();
+        Step();
+        EXPECT_EQ(Transform::changeCount(), changes) << "nothing changed, nothing placed";
+        c.change(*camera, *canvas, panel, other);
+        Step();
+        const vec3 expected = camera->ScreenToWorldPoint(vec3(CanvasLayout::PivotOf(panel), canvas->planeDistance));
+        ExpectNear(panel.transform().position(), expected, 1e-3f);
+        EXPECT_LT(Math::Angle(panel.transform().rotation(), camera->transform().rotation()), 1e-3f);
+        Destroy(other);
+        Destroy(panel);
+        Step();
+    }
 }
 
 }  // namespace

@@ -1,37 +1,47 @@
 """The customer's two level parts: the arrival that opens a level and the farewell that ends it."""
 from level.common import obj, prop, viewpoint, tap
 from level.station import Station
+from level.stations import lathe
 
 COUNTER_VIEW = ([0, 1.75, -4.2], [5, 0, 0])
+SHIRTS = [[0.3, 0.55, 0.85, 1], [0.85, 0.35, 0.4, 1], [0.35, 0.65, 0.4, 1]]  # a customer of their own per variant
 
-customer = obj("customer", "Customer", [{"type": "Animator"},
-                                        {"type": "CustomerBody", "shirt": [0.3, 0.55, 0.85, 1], "height": 1.7}],
+
+def the_customer(variant=0):
+    return obj("customer", "Customer", [{"type": "FigureAnimator"},
+                                        {"type": "CustomerBody", "shirt": SHIRTS[variant], "height": 1.7}],
                active=False, pos=[-5, 0, 1.5], rot=[0, 180, 0])
 
 
-def arrival():
+customer = the_customer()
+
+
+def arrival(variant=0):
     return Station(
         key="arrival",
         part=obj("partArrival", "Level part: arrival",
                  [{"type": "CustomerManager", "objects": ["#customer", "#arrival"]}]),
         manager="#partArrival/CustomerManager",
         view=viewpoint("viewArrival", "Viewpoint arrival", *COUNTER_VIEW),
-        world=[customer,
+        world=[the_customer(variant),
                obj("customerPlace", "Customer place", pos=[0, 0, 1.5]),
                obj("arrival", "Customer arrival", [{"type": "CustomerAnimation", "startButton": "#startButton",
-                                                    "anim": "#customer/Animator", "obj": "#customer",
+                                                    "anim": "#customer/FigureAnimator", "obj": "#customer",
                                                     "position": "#customerPlace", "spriteCustomer": "#orderBubble"}],
                    active=False)],
         play=tap(2.667, 270, 160),  # the start button, once the customer stands at the counter
         length=2.717)
 
 
-def farewell():
+def farewell(variant=0):
+    # The dish the customer takes shows the piece this variant turned on the lathe, standing up.
+    turned = lathe.FOODS[variant]
+    wood = [round(w * t, 3) for w, t in zip([0.85, 0.6, 0.35], turned.tint)] + [1]
     dish = obj("dish", "Dish", [{"type": "MeshFilter", "mesh": {"generator": "cylinder", "radius": 0.24, "height": 0.04}},
                                 {"type": "MeshRenderer", "materials": [{"color": [1, 1, 1, 1]}]}],
                [prop("dishPiece", "Turned piece",
-                     {"generator": "revolution", "radii": [0.08, 0.13, 0.1, 0.06, 0.09, 0.05], "length": 0.3},
-                     [0.85, 0.6, 0.35, 1], [0, 0.18, 0], rot=[0, 0, 90])],
+                     {"generator": "revolution", "radii": lathe.turned_radii(turned.profile, 12, 0.55), "length": 0.38,
+                      "segments": 32}, wood, [0, 0.21, 0], rot=[0, 0, 90])],
                active=False, pos=[12, 1.1, 0.5], rot=[0, 40, 0])
     confetti = obj("confetti", "Confetti", [{"type": "ParticleSystem", "maxParticles": 400, "startLifetime": 2.5,
                                              "startSpeed": 4, "startSize": 0.09, "gravity": 0.35, "rateOverTime": 160,
@@ -50,7 +60,7 @@ def farewell():
                obj("dishDown", "Dish set down", pos=[0, 0.76, 0.3]), obj("dishUp", "Dish held up", pos=[0, 1.0, 0.1]),
                confetti,
                obj("farewell", "Customer farewell", [{"type": "CustomerEndAnimation", "customerGoPosition": "#customerGo",
-                                                      "anim": "#customer/Animator", "obj": "#dish",
+                                                      "anim": "#customer/FigureAnimator", "obj": "#dish",
                                                       "objPosition": "#dishDown", "objUpPosition": "#dishUp",
                                                       "confetti": "#confetti", "nextDayButton": "#nextDayButton"}],
                    active=False)],

@@ -1,6 +1,7 @@
 """The finishing station: a pumpkin carved at two eyes and painted with dots, with its coverage bar and
 the done button."""
 import math
+from dataclasses import dataclass
 
 from level.common import obj, shape, prop, viewpoint, ui, rect, image, label, TOP, WOOD
 from level.station import Station
@@ -10,7 +11,30 @@ PIVOT = [X, 1.42, 0.5]
 FRAME = 1 / 60
 PAINT_VIEW = ([X, 2.315, -1.29], [26.6, 0, 0])
 CARVE_VIEW = ([X, 1.984, -1.05], [20, 0, 0])  # far enough that the aim, 1 unit ahead, stays outside the piece
-PUMPKIN = [1, 0.52, 0.1, 1]
+
+
+@dataclass
+class Food:
+    """What a variant carves and paints: the piece's colour and ribs, its stem, the chips and the two paints."""
+    body: list
+    ribs: int
+    rib_depth: float
+    stem: list
+    chips: list
+    paints: list             # the painter's two decals, the first larger; the second, a highlight, is the same in all
+
+
+FOODS = [
+    Food(body=[1, 0.52, 0.1, 1], ribs=10, rib_depth=0.07, stem=[0.42, 0.45, 0.18, 1],  # a pumpkin
+         chips=[[1, 0.85, 0.45, 1], [1, 0.7, 0.25, 1], [0.95, 0.55, 0.15, 1]],
+         paints=[[0.3, 0.2, 0.6, 1], [1, 0.92, 0.45, 1]]),
+    Food(body=[0.22, 0.52, 0.24, 1], ribs=16, rib_depth=0.025, stem=[0.5, 0.42, 0.2, 1],  # a watermelon
+         chips=[[0.95, 0.35, 0.4, 1], [1, 0.6, 0.6, 1], [0.9, 0.95, 0.8, 1]],
+         paints=[[0.95, 0.3, 0.4, 1], [1, 0.92, 0.45, 1]]),
+    Food(body=[0.95, 0.91, 0.8, 1], ribs=8, rib_depth=0.09, stem=[0.36, 0.5, 0.2, 1],  # a white pumpkin
+         chips=[[1, 0.95, 0.8, 1], [0.98, 0.85, 0.55, 1], [0.9, 0.8, 0.6, 1]],
+         paints=[[0.2, 0.45, 0.85, 1], [1, 0.92, 0.45, 1]]),
+]
 # Eyes: direction from the pumpkin's centre, the controller that carves it and the turn that shows it.
 EYES = [("Left", [-0.42, 0.2, -1], True, [0, -22, 0]), ("Right", [0.42, 0.2, -1], False, [0, 22, 0])]
 RADII = [0.45, 0.37, 0.45]
@@ -27,8 +51,8 @@ def on_surface(direction, out=0.0):
     return [round(d * length + d / unit * out, 4) for d in direction]
 
 
-def pumpkin():
-    mesh = {"generator": "dentedEllipsoid", "radii": RADII, "ribs": 10, "ribDepth": 0.07,
+def pumpkin(food):
+    mesh = {"generator": "dentedEllipsoid", "radii": RADII, "ribs": food.ribs, "ribDepth": food.rib_depth,
             "dents": [eye[1] for eye in EYES], "dentAngle": 17, "dentDepth": 0.09, "segments": 48, "rings": 32}
     areas = [obj(f"carvable{name}", f"Carvable area {name.lower()}", [{"type": "SphereCollider", "radius": 0.06,
                                                                       "isTrigger": True}],
@@ -37,12 +61,12 @@ def pumpkin():
                    shape({"generator": "cylinder", "radius": 0.07, "height": 0.012}, [1, 0.88, 0.55, 1]),
                    pos=on_surface(d, 0.004), rot=[round(90 - 40 * abs(d[1]), 1), 0, 0]) for name, d, _, _ in EYES]
     stem = prop("pumpkinStem", "Stem", {"generator": "cylinder", "radius": 0.045, "height": 0.16},
-                [0.42, 0.45, 0.18, 1], [0, 0.39, 0], rot=[0, 0, 8])
+                food.stem, [0, 0.39, 0], rot=[0, 0, 8])
     leaf = prop("pumpkinLeaf", "Leaf", {"generator": "ellipsoid", "radii": [0.12, 0.015, 0.07]}, [0.3, 0.6, 0.2, 1],
                 [0.1, 0.36, 0.02], rot=[0, 30, -15])
     body = obj("pumpkin", "Pumpkin", [
         {"type": "MeshFilter"},
-        {"type": "MeshRenderer", "materials": [{"color": PUMPKIN, "floats": {"_Glossiness": 0.35}}]},
+        {"type": "MeshRenderer", "materials": [{"color": food.body, "floats": {"_Glossiness": 0.35}}]},
         {"type": "SkinnedMeshRenderer", "sharedMesh": mesh},
         {"type": "MeshCollider"},
         {"type": "Paintable", "textureWidth": 512, "textureHeight": 512},
@@ -51,7 +75,7 @@ def pumpkin():
     return obj("pumpkinPivot", "Pumpkin pivot", [], [body], pos=PIVOT)
 
 
-def carver():
+def carver(food):
     handle = prop("carverHandle", "Handle", {"generator": "cylinder", "radius": 0.022, "height": 0.26},
                   [0.6, 0.35, 0.18, 1], [0, 0, 0.2], rot=[90, 0, 0])
     gouge = prop("carverGouge", "Gouge", {"generator": "cube", "size": [0.03, 0.008, 0.07]}, [0.82, 0.84, 0.88, 1],
@@ -63,11 +87,11 @@ def carver():
     chips = obj("carverChips", "Chips", [
         {"type": "ParticleSystem", "maxParticles": 120, "startLifetime": 0.5, "startSpeed": 1.2, "startSize": 0.025,
          "gravity": 0.6, "rateOverTime": 90, "emitting": False, "shape": {"angle": 50, "radius": 0.02},
-         "colors": [[1, 0.85, 0.45, 1], [1, 0.7, 0.25, 1], [0.95, 0.55, 0.15, 1]]}], rot=[-90, 0, 0])
+         "colors": food.chips}], rot=[-90, 0, 0])
     splash = obj("carverSplash", "Paint splash", [
         {"type": "ParticleSystem", "maxParticles": 60, "startLifetime": 0.35, "startSpeed": 0.5, "startSize": 0.018,
          "gravity": 0.2, "rateOverTime": 60, "shape": {"angle": 60, "radius": 0.02},
-         "colors": [[0.3, 0.2, 0.6, 1], [1, 0.95, 0.5, 1]]}], active=False, pos=[0, 0, TOOL], rot=[-90, 0, 0])
+         "colors": food.paints}], active=False, pos=[0, 0, TOOL], rot=[-90, 0, 0])
     tool = obj("carverTool", "Carver stroke", [
         {"type": "CarverAnimation", "particle": "#carverSplash", "backPosition": [0, 0, -0.06], "duration": 0.18}],
         [handle, gouge, ferrule, brush, splash])
@@ -86,20 +110,20 @@ def decal(color, size):
     return {"type": "DecalPainter", "color": color, "size": [size, size, 0.3]}
 
 
-def world():
+def world(food):
     table = prop("finishingTable", "Finishing table", {"generator": "cube", "size": [2.4, 1, 1.6]}, WOOD,
                  [X, 0.5, 0.6])
     mat = prop("finishingMat", "Cutting mat", {"generator": "cylinder", "radius": 0.55, "height": 0.03},
                [0.35, 0.55, 0.4, 1], [X, 1.015, 0.5])
     pots = [prop(f"paintPot{k}", "Paint pot", {"generator": "cylinder", "radius": 0.09, "height": 0.12}, color,
-                 [X + 0.8, 1.06, 0.2 + 0.25 * k]) for k, color in enumerate([[0.3, 0.2, 0.6, 1], [1, 0.92, 0.45, 1]])]
+                 [X + 0.8, 1.06, 0.2 + 0.25 * k]) for k, color in enumerate(food.paints)]
     painter = obj("painter", "Painter", [
         {"type": "PaintingController", "animation": "#carverTool/CarverAnimation", "carver": "#carver",
          "carverOffset": TOOL + 0.015, "pivot": "#pumpkinPivot", "pivotRotation": [0, 0, 0], "rotate": [0, ROTATE, 0],
          "carvingController": [f"#carving{name}/CarvingController" for name, *_ in EYES], "mouseIntensity": AIM_INTENSITY},
-        decal([0.3, 0.2, 0.6, 1], 0.11), decal([1, 0.92, 0.45, 1], 0.05)])
+        decal(food.paints[0], 0.11), decal(food.paints[1], 0.05)])
     station = obj("finishing", "Finishing station", [], [
-        pumpkin(), carver(), painter, *[carving(k, name, left, turn) for k, (name, _, left, turn) in enumerate(EYES)]],
+        pumpkin(food), carver(food), painter, *[carving(k, name, left, turn) for k, (name, _, left, turn) in enumerate(EYES)]],
         active=False)
     return [table, mat, *pots, obj("carveView", "Carving viewpoint", pos=CARVE_VIEW[0], rot=CARVE_VIEW[1]), station]
 
@@ -249,7 +273,8 @@ def play():
         done_at + 0.05
 
 
-def finishing():
+def finishing(variant=0):
+    food = FOODS[variant]
     events, length = play()
     return Station(
         key="finishing",
@@ -257,4 +282,4 @@ def finishing():
                  [{"type": "NormalManager", "objects": ["#finishing", "#coverageBar"]}]),
         manager="#partFinishing/NormalManager",
         view=viewpoint("viewFinishing", "Viewpoint finishing", *PAINT_VIEW),
-        world=world(), interface=interface(), play=events, length=round(length, 3))
+        world=world(food), interface=interface(), play=events, length=round(length, 3))

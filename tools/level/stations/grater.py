@@ -2,6 +2,7 @@
 back over the teeth grates a heap of shreds, and the third heap goes to the table's bowl."""
 import math
 import random
+from dataclasses import dataclass
 
 from level.common import obj, prop, shape, viewpoint, ui, label, TOP, WOOD
 from level.station import Station
@@ -15,48 +16,73 @@ BEET = 0.13              # the whole beet's radius
 SIZES = [1, 0.76, 0.5]   # the beet's models, one fewer bite each
 SPEED = 0.0035           # path parameter per pixel: the beet keeps up with the finger on the screen
 
-BEET_RED = [0.42, 0.04, 0.2, 1]
-BEET_DARK = [0.3, 0.02, 0.14, 1]
-SHRED_COLORS = [[0.55, 0.05, 0.27, 1], [0.62, 0.08, 0.33, 1], [0.47, 0.03, 0.22, 1]]
-LEAF = [0.24, 0.58, 0.24, 1]
-STEM = [0.66, 0.16, 0.34, 1]
+
+
+@dataclass
+class Food:
+    """What a variant grates: a leafy root's profile (radius over its length, in parts of its radius) and
+    colours, its shreds and its juice."""
+    profile: list
+    body: list
+    tail: list
+    shreds: list
+    leaf: list
+    stem: list
+    juice: list
+
+
+FOODS = [
+    Food(profile=[0.3, 0.75, 0.95, 1, 0.96, 0.8, 0.52, 0.2], body=[0.42, 0.04, 0.2, 1], tail=[0.3, 0.02, 0.14, 1],  # a red beet
+         shreds=[[0.55, 0.05, 0.27, 1], [0.62, 0.08, 0.33, 1], [0.47, 0.03, 0.22, 1]], leaf=[0.24, 0.58, 0.24, 1],
+         stem=[0.66, 0.16, 0.34, 1], juice=[0.4, 0.02, 0.18, 1]),
+    Food(profile=[0.3, 0.75, 0.95, 1, 0.96, 0.8, 0.52, 0.2], body=[0.92, 0.62, 0.16, 1], tail=[0.7, 0.42, 0.1, 1],  # a golden beet
+         shreds=[[1, 0.72, 0.2, 1], [0.98, 0.8, 0.32, 1], [0.9, 0.6, 0.14, 1]], leaf=[0.3, 0.62, 0.26, 1],
+         stem=[0.86, 0.7, 0.3, 1], juice=[0.85, 0.55, 0.1, 1]),
+    Food(profile=[0.5, 0.92, 1, 0.97, 0.84, 0.58, 0.28, 0.08], body=[0.56, 0.3, 0.58, 1], tail=[0.92, 0.9, 0.84, 1],  # a turnip
+         shreds=[[0.86, 0.72, 0.9, 1], [0.7, 0.48, 0.76, 1], [0.95, 0.9, 0.96, 1]], leaf=[0.34, 0.6, 0.22, 1],
+         stem=[0.6, 0.7, 0.4, 1], juice=[0.86, 0.84, 0.8, 1]),
+]
 STEEL = [0.86, 0.88, 0.92, 1]
 
 
-def beet_model(k, size):
+def beet_model(k, size, food):
     r = BEET * size
     leaves = []
     for side, turn in [(-1, -28), (0, 0), (1, 26)]:
         leaves += [
             prop(f"beetStem{k}{side + 1}", "Stem", {"generator": "cylinder", "radius": 0.01 * size, "height": 0.12 * size},
-                 STEM, [0.03 * side * size, 0.05 * size, -0.85 * r - 0.05 * size], rot=[70, turn, 0]),
-            prop(f"beetLeaf{k}{side + 1}", "Leaf", {"generator": "ellipsoid", "radii": [0.05, 0.012, 0.1]}, LEAF,
+                 food.stem, [0.03 * side * size, 0.05 * size, -0.85 * r - 0.05 * size], rot=[70, turn, 0]),
+            prop(f"beetLeaf{k}{side + 1}", "Leaf", {"generator": "ellipsoid", "radii": [0.05, 0.012, 0.1]}, food.leaf,
                  [0.09 * side * size, 0.1 * size, -0.85 * r - 0.14 * size], rot=[-20, turn, 0],
                  ),
         ]
-    return obj(f"beetModel{k}", f"Beet, {'whole' if k == 0 else 'grated ' + str(k)}", shape(
-        {"generator": "ellipsoid", "radii": [r, r * 0.94, r]}, BEET_RED), [
+    # The root's body is a solid of revolution along its own z, from the leafy top to the tail.
+    body = prop(f"beetBody{k}", "Body", {"generator": "revolution", "radii": [round(f * r, 4) for f in food.profile],
+                                         "length": round(1.9 * r, 4), "segments": 28}, food.body, [0, 0, 0],
+                rot=[0, -90, 0])
+    return obj(f"beetModel{k}", f"Beet, {'whole' if k == 0 else 'grated ' + str(k)}", children=[
+        body,
         prop(f"beetTail{k}", "Tail", {"generator": "ellipsoid", "radii": [0.022 * size, 0.022 * size, 0.09 * size]},
-             BEET_DARK, [0, -0.01, r + 0.05 * size]),
+             food.tail, [0, -0.01, r + 0.05 * size]),
         *leaves], active=k == 0)
 
 
-def beet():
+def beet(food):
     # Its bottom, where it meets the teeth, is the tool point for the seeds and the "Line" for the juice.
     edge = obj("beetEdge", "Beet bottom", [{"type": "SphereCollider", "radius": 0.05, "isTrigger": True}],
                tag="Line", pos=[0, -0.1, 0])
     return obj("beet", "Beet", [{"type": "SphereCollider", "radius": BEET, "isTrigger": True}],
-               [beet_model(k, s) for k, s in enumerate(SIZES)] + [edge], tag="Gratable", pos=[X, Y + BEET, Z])
+               [beet_model(k, s, food) for k, s in enumerate(SIZES)] + [edge], tag="Gratable", pos=[X, Y + BEET, Z])
 
 
-def heap(k, count):
+def heap(k, count, food):
     """A heap of grated shreds, each heap a little larger than the one before."""
     rand = random.Random(7 + k)
     shreds = []
     for i in range(count):
         a, d = rand.uniform(0, 2 * math.pi), rand.uniform(0, 0.05 + 0.012 * k)
         shreds.append(prop(f"shred{k}_{i}", "Shred", {"generator": "cube", "size": [0.1, 0.012, 0.014]},
-                           SHRED_COLORS[i % 3],
+                           food.shreds[i % 3],
                            [round(d * math.cos(a), 4), round(0.008 + 0.012 * (i % 4) * (1 - d * 8), 4),
                             round(d * math.sin(a), 4)],
                            rot=[round(rand.uniform(-12, 12), 1), round(rand.uniform(0, 180), 1),
@@ -79,12 +105,12 @@ def volume(id, name, x, comp):
                pos=[x, Y + 0.12, Z])
 
 
-def rig():
+def rig(food):
     """What works while the part runs: the controller, the two volumes, the juice, the burst, the templates."""
     burst = obj("graterBurst", "Grating burst", [
         {"type": "ParticleSystem", "maxParticles": 80, "startLifetime": 0.6, "startSpeed": 1.1, "startSize": 0.03,
          "gravity": 0.6, "rateOverTime": 260, "duration": 0.2, "looping": False, "playOnAwake": False,
-         "shape": {"angle": 55, "radius": 0.05}, "colors": SHRED_COLORS + [[0.85, 0.3, 0.5, 1]]}],
+         "shape": {"angle": 55, "radius": 0.05}, "colors": food.shreds + [food.juice]}],
         active=False, pos=[X - HALF, Y + 0.02, Z])
     controller = {"type": "GraterController", "fruit": "#beet", "parts": [f"#beetModel{k}" for k in range(3)],
                   "fruitHeigh": BEET, "speed": SPEED, "path": "#graterPath/BezierPath",
@@ -100,12 +126,12 @@ def rig():
                                                                  "manager": "#graterBlade/GraterManager"}),
         volume("graterBlade", "Grater teeth", X - HALF - 0.07, manager),
         juice, burst,
-        obj("shredTemplates", "Grated beet templates", children=[heap(k, n) for k, n in enumerate([12, 16, 22])],
+        obj("shredTemplates", "Grated beet templates", children=[heap(k, n, food) for k, n in enumerate([12, 16, 22])],
             active=False),
     ], active=False)
 
 
-def grater_body():
+def grater_body(food):
     face = {"color": STEEL, "texture": "textures/grater.png"}
     return [
         obj("graterStand", "Grater table", shape({"generator": "cube", "size": [2.0, 1, 1.4]}, WOOD) +
@@ -124,7 +150,7 @@ def grater_body():
         obj("graterShine", "Clean teeth", [{"type": "MeshFilter", "mesh": {"generator": "cube", "size": [0.24, 0.002, 0.34]}},
                                            {"type": "MeshRenderer", "materials": [{**face, "color": [1, 1, 1, 1]}]}],
             pos=[X - 0.25, Y + 0.001, Z]),
-        prop("beetJuice", "Beet juice", {"generator": "ellipsoid", "radii": [0.13, 0.002, 0.09]}, [0.4, 0.02, 0.18, 1],
+        prop("beetJuice", "Beet juice", {"generator": "ellipsoid", "radii": [0.13, 0.002, 0.09]}, food.juice,
              [X - 0.26, Y + 0.002, Z + 0.02], active=False),
         obj("graterPath", "Grater path", [{"type": "BezierPath", "points": [[-HALF, 0, 0], [-HALF / 3, 0, 0],
                                                                             [HALF / 3, 0, 0], [HALF, 0, 0]]}],
@@ -149,7 +175,8 @@ def stroke(t):
                                               for k, y in enumerate(ys)] + [{"t": round(t + 0.7, 3), "up": [270, 400]}])
 
 
-def grater():
+def grater(variant=0):
+    food = FOODS[variant]
     hint = ui("graterHint", "Grater hint", TOP, [0, -190], [440, 70], [0.3, 0.22, 0.16, 0.6], active=False,
               pressable=False, children=[label("graterHintLabel", "Rub it up and down!", size=32, width=420)])
     starts = [0.3, 1.3, 2.3]
@@ -159,7 +186,7 @@ def grater():
                                                                                              "#graterHint"]}]),
         manager="#partGrater/GratingManager",
         view=viewpoint("viewGrater", "Viewpoint grater", [X - 1.85, 2.5, Z], [42, 90, 0]),
-        world=[*grater_body(), seeds(), beet(), rig(), beet_bowl()],
+        world=[*grater_body(food), seeds(), beet(food), rig(food), beet_bowl()],
         interface=[hint],
         play=[e for t in starts for e in stroke(t)],
         # the third stroke grates in the frame after its last move reaches the teeth; the part ends 1.5 s on

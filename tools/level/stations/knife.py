@@ -1,6 +1,8 @@
 """The knife: it travels along a cucumber on its own and the player steers it up and down; its cuts
 curl up and down as the pull behind the blade bends them, separators cut the lower halves again, and
 three collecting volumes send six rounds to the strip."""
+from dataclasses import dataclass
+
 from level.common import obj, shape, prop, ui, rect, image, viewpoint, TOP, WOOD
 from level.station import Station
 
@@ -12,27 +14,47 @@ CHUNKS = 6
 RADIUS = 0.17
 END_X = CUCUMBER_X + CHUNK * CHUNKS + 0.25
 SPEED = 0.55       # the knife covers 0.7 of this each second
-SKIN = [0.3, 0.58, 0.22, 1]
-INFILL = "textures/cucumber_infill.png"
 
 
-def chunk_profile(i):
-    full = [RADIUS] * 5
+@dataclass
+class Food:
+    """What a variant cuts: its skin, the picture of its cut face, the round's colours and its tapered ends."""
+    skin: list
+    infill: str              # drawn by tools/make_knife_textures.py
+    face: list
+    seed: list
+    juice: list
+    ends: list               # radii of the first piece from its outer end; the last piece mirrors them
+    gloss: float = 0.5
+
+
+FOODS = [
+    Food(skin=[0.3, 0.58, 0.22, 1], infill="textures/cucumber_infill.png", face=[0.68, 0.9, 0.45, 1],
+         seed=[0.97, 0.95, 0.82, 1], juice=[[0.75, 0.9, 0.55, 1], [0.95, 1, 0.85, 1]], ends=[0.06, 0.13, 0.16]),
+    Food(skin=[0.98, 0.82, 0.22, 1], infill="textures/banana_infill.png", face=[1, 0.95, 0.76, 1],
+         seed=[0.45, 0.36, 0.25, 1], juice=[[1, 0.96, 0.75, 1], [1, 1, 0.9, 1]], ends=[0.03, 0.09, 0.14], gloss=0.3),
+    Food(skin=[0.45, 0.2, 0.17, 1], infill="textures/salami_infill.png", face=[0.8, 0.26, 0.27, 1],
+         seed=[1, 0.93, 0.88, 1], juice=[[0.85, 0.35, 0.35, 1], [1, 0.85, 0.8, 1]], ends=[0.12, 0.155, 0.168],
+         gloss=0.2),
+]
+
+
+def chunk_profile(i, food):
     if i == 0:
-        return [0.06, 0.13, 0.16, RADIUS, RADIUS]
+        return food.ends + [RADIUS, RADIUS]
     if i == CHUNKS - 1:
-        return [RADIUS, RADIUS, 0.16, 0.13, 0.07]
-    return full
+        return [RADIUS, RADIUS] + food.ends[::-1]
+    return [RADIUS] * 5
 
 
-def chunk(i):
+def chunk(i, food):
     return obj(f"cucumber{i}", "Cucumber piece", [
-        {"type": "MeshFilter", "mesh": {"generator": "revolution", "radii": chunk_profile(i), "length": CHUNK,
+        {"type": "MeshFilter", "mesh": {"generator": "revolution", "radii": chunk_profile(i, food), "length": CHUNK,
                                         "segments": 28}},
-        {"type": "MeshRenderer", "materials": [{"color": SKIN, "floats": {"_Glossiness": 0.5}}]},
+        {"type": "MeshRenderer", "materials": [{"color": food.skin, "floats": {"_Glossiness": food.gloss}}]},
         {"type": "BoxCollider", "isTrigger": True, "size": [CHUNK, 2 * RADIUS, 2 * RADIUS]},
         {"type": "Sliceable", "infillConfigurations": [
-            {"material": {"color": [1, 1, 1, 1], "texture": INFILL}, "textureRect": [0, 0, 0.5, 0.5]}]},
+            {"material": {"color": [1, 1, 1, 1], "texture": food.infill}, "textureRect": [0, 0, 0.5, 0.5]}]},
         {"type": "SliceHandler", "parentOne": "#knifeLowerCuts", "parentTwo": "#knifeUpperCuts", "knife": "#knife"}],
         tag="Fruit", pos=[CHUNK * (i + 0.5), 0, 0])
 
@@ -42,11 +64,11 @@ def volume(id, name, x, comps, size=(0.08, 0.6, 0.6), rot=None):
                pos=[x, Y, Z], rot=rot)
 
 
-def knife_object():
+def knife_object(food):
     sparks = obj("knifeJuice", "Juice", [
         {"type": "ParticleSystem", "maxParticles": 40, "startLifetime": 0.5, "startSpeed": 0.9, "startSize": 0.025,
          "gravity": 0.6, "rateOverTime": 60, "looping": True, "playOnAwake": True,
-         "shape": {"angle": 35, "radius": 0.05}, "colors": [[0.75, 0.9, 0.55, 1], [0.95, 1, 0.85, 1]]}],
+         "shape": {"angle": 35, "radius": 0.05}, "colors": food.juice}],
         active=False, pos=[0, 0.03, 0.05], rot=[-60, 0, 0])
     pull = obj("knifePull", "Pull", [
         {"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.5, 0.04]},
@@ -70,18 +92,18 @@ def knife_object():
         [blade, edge, handle, sparks, pull], tag="Knife", active=False, pos=[X0, Y, Z], rot=[0, 90, 0])
 
 
-def round_piece(slot, x):
+def round_piece(slot, x, food):
     """A cucumber round for the strip and the table, waiting inside the cucumber until it is cut."""
     seeds = [obj(f"round{slot}Seed{k}", "Seed", shape({"generator": "ellipsoid", "radii": [0.022, 0.012, 0.006]},
-                                                      [0.97, 0.95, 0.82, 1]),
+                                                      food.seed),
                  pos=[0.05 * dx, 0.05 * dy, -0.036], rot=[0, 0, angle])
              for k, (dx, dy, angle) in enumerate([(1, 0, 0), (-1, 0, 0), (0, 1, 90), (0, -1, 90), (0.7, 0.7, 45),
                                                   (-0.7, -0.7, 45)])]
     face = obj(f"round{slot}Face", "Round face", shape({"generator": "cylinder", "radius": 0.145, "height": 0.066},
-                                                       [0.68, 0.9, 0.45, 1]))
+                                                       food.face))
     # The round's axis runs along its own z, so in the strip its face looks at the player.
     skin = obj(f"round{slot}Skin", "Round skin", shape({"generator": "cylinder", "radius": 0.16, "height": 0.06},
-                                                       SKIN), [face], rot=[90, 0, 0])
+                                                       food.skin), [face], rot=[90, 0, 0])
     return obj(f"round{slot}", "Cucumber round", [
         {"type": "SphereCollider", "radius": 0.17},
         {"type": "DragableController", "enabled": False, "scale": [0.55] * 3, "id": slot, "upOffset": 0.12,
@@ -89,9 +111,10 @@ def round_piece(slot, x):
         [skin, *seeds], pos=[x, Y, Z])
 
 
-def knife():
+def knife(variant=0):
+    food = FOODS[variant]
     cucumber = obj("cucumber", "Cucumber", [{"type": "UvConfig", "startX": 0, "startY": 0}],
-                   [chunk(i) for i in range(CHUNKS)], pos=[CUCUMBER_X, Y, Z])
+                   [chunk(i, food) for i in range(CHUNKS)], pos=[CUCUMBER_X, Y, Z])
     separators = [volume(f"knifeSeparator{i}", "Separator", CUCUMBER_X + CHUNK * (i + 0.5), [{"type": "Seperator"}],
                          size=(0.04, 0.4, 0.4), rot=[0, 0, -90]) for i in (1, 3, 5)]
     collectors = [volume(f"knifeCollect{k}", "Collecting volume", CUCUMBER_X + CHUNK * (2 * k + 2) + 0.05,
@@ -101,7 +124,7 @@ def knife():
         prop("knifeBoard", "Cutting board", {"generator": "cube", "size": [2.5, 0.06, 0.7]}, [0.9, 0.75, 0.52, 1],
              [9.3, 1.06, 0.5]),
         obj("knifeLowerCuts", "Lower cuts"), obj("knifeUpperCuts", "Upper cuts"),
-        cucumber, knife_object(), *separators, *collectors,
+        cucumber, knife_object(food), *separators, *collectors,
         volume("knifeEnd", "End volume", END_X, [{"type": "PartEnd"}]),
         obj("knifeBarStart", "Bar start", pos=[X0, Y, Z]), obj("knifeBarEnd", "Bar end", pos=[END_X, Y, Z]),
         obj("knifeBarDriver", "Knife bar", [
@@ -112,7 +135,7 @@ def knife():
              children=[obj("knifeBarFill", "Knife bar fill", [rect([0, 0], [1, 1], [0, 0], [0, 0]),
                                                               image([0.55, 0.8, 0.35, 1], 0, "Horizontal")],
                            layer="UI")])
-    pieces = {slot: round_piece(slot, CUCUMBER_X + CHUNK * (slot - 0.5)) for slot in range(1, CHUNKS + 1)}
+    pieces = {slot: round_piece(slot, CUCUMBER_X + CHUNK * (slot - 0.5), food) for slot in range(1, CHUNKS + 1)}
     # A gentle lift and dip while the knife runs: the cuts follow the hand.
     play = [{"t": 1.2, "down": [270, 480]}, {"t": 1.5, "move": [270, 492]}, {"t": 2.3, "move": [270, 470]},
             {"t": 3.1, "move": [270, 480]}, {"t": 3.6, "up": [270, 480]}]

@@ -2,6 +2,7 @@
 player drags, slowed where it meets the faint target silhouette; the done button comes 3 s after the
 first cut and the turned piece flies to inventory slot 0."""
 import math
+from dataclasses import dataclass
 
 from level.common import obj, shape, prop, viewpoint, ui, button, image, rect, drag, tap, BOTTOM, CENTER, WOOD
 from level.station import Station
@@ -22,18 +23,48 @@ START_Z = -0.75
 STEEL, HANDLE = [0.74, 0.77, 0.82, 1], [0.5, 0.28, 0.13, 1]
 MACHINE, MACHINE_DARK = [0.28, 0.48, 0.44, 1], [0.2, 0.3, 0.3, 1]
 
-# The target: a little turned goblet stem, as radius over the blank's length.
-PROFILE = [(0.0, 0.15), (0.1, 0.2), (0.25, 0.12), (0.42, 0.19), (0.58, 0.1), (0.75, 0.17), (0.9, 0.21), (1.0, 0.16)]
+
+@dataclass
+class Food:
+    """What a variant turns: the target profile as radius over the blank's length, the wood and its chips."""
+    profile: list
+    silhouette: str          # the target's picture, drawn from the profile by tools/make_lathe_textures.py
+    tint: list               # laid over the wood's picture
+    infill: list             # the colour of a parting cut
+    chips: list
+    ring: list               # the fresh cut ring the brush paints
 
 
-def target_radius(s):
+FOODS = [
+    Food(profile=[(0.0, 0.15), (0.1, 0.2), (0.25, 0.12), (0.42, 0.19), (0.58, 0.1), (0.75, 0.17), (0.9, 0.21),
+                  (1.0, 0.16)],  # a little goblet stem
+         silhouette="textures/lathe_silhouette.png", tint=[1, 1, 1, 1], infill=[0.96, 0.84, 0.62, 1],
+         chips=[[0.95, 0.78, 0.52, 1], [0.88, 0.66, 0.4, 1], [1, 0.88, 0.65, 1]], ring=[0.93, 0.76, 0.52, 1]),
+    Food(profile=[(0.0, 0.22), (0.1, 0.23), (0.2, 0.13), (0.34, 0.1), (0.5, 0.15), (0.62, 0.22), (0.76, 0.17),
+                  (0.88, 0.09), (1.0, 0.12)],  # a chess pawn lying down
+         silhouette="textures/lathe_silhouette_pawn.png", tint=[0.9, 0.62, 0.5, 1], infill=[0.95, 0.7, 0.55, 1],
+         chips=[[0.9, 0.62, 0.48, 1], [0.8, 0.5, 0.38, 1], [0.98, 0.78, 0.62, 1]], ring=[0.9, 0.62, 0.48, 1]),
+    Food(profile=[(0.0, 0.07), (0.1, 0.08), (0.16, 0.12), (0.22, 0.2), (0.5, 0.23), (0.78, 0.2), (0.84, 0.12),
+                  (0.9, 0.08), (1.0, 0.07)],  # a rolling pin with its handles
+         silhouette="textures/lathe_silhouette_pin.png", tint=[0.66, 0.52, 0.42, 1], infill=[0.78, 0.62, 0.45, 1],
+         chips=[[0.7, 0.52, 0.36, 1], [0.58, 0.42, 0.3, 1], [0.85, 0.7, 0.52, 1]], ring=[0.72, 0.55, 0.4, 1]),
+]
+PROFILE = FOODS[0].profile
+
+
+def target_radius(s, profile=PROFILE):
     """Radius of the target at s in [0, 1] along the blank, eased between the profile's points."""
     s = min(max(s, 0.0), 1.0)
-    for (s0, r0), (s1, r1) in zip(PROFILE, PROFILE[1:]):
+    for (s0, r0), (s1, r1) in zip(profile, profile[1:]):
         if s <= s1:
             t = (s - s0) / (s1 - s0)
             return r0 + (r1 - r0) * (0.5 - 0.5 * math.cos(math.pi * t))
-    return PROFILE[-1][1]
+    return profile[-1][1]
+
+
+def turned_radii(profile, count=12, scale=1.0):
+    """The target profile sampled at `count` even steps, for a finished piece's solid of revolution."""
+    return [round(scale * target_radius(k / (count - 1), profile), 4) for k in range(count)]
 
 
 def average_distance(rings, segments):
@@ -112,7 +143,7 @@ def chips(id, colors, size, speed, rate):
                               "colors": colors}], pos=[0, 0.02, 0.02], rot=[-70, 0, 0])
 
 
-def carrier():
+def carrier(food):
     sizes = [b[0] for b in BRUSHES]
     return obj("latheTools", "Tool carrier", [
         {"type": "BrushController", "left": "#latheLeft", "right": "#latheRight", "bottom": "#latheBottom",
@@ -125,37 +156,37 @@ def carrier():
         brush_models() + check_points() +
         [obj(f"latheBrushPoint{k}", "Brush point") for k in range(4)] +
         [obj("lathePaintPoint", "Paint point"),
-         chips("latheChips", [[0.95, 0.78, 0.52, 1], [0.88, 0.66, 0.4, 1], [1, 0.88, 0.65, 1]], 0.035, 1.8, 90),
+         chips("latheChips", food.chips, 0.035, 1.8, 90),
          chips("latheDust", [[0.98, 0.92, 0.8, 1]], 0.015, 0.9, 60)],
         active=False, pos=[X, AXIS_Y, START_Z])
 
 
-def silhouette():
+def silhouette(food):
     """The target laid flat just over the blank, faint, with the four corners the brush is measured in."""
     left, right = X - LENGTH / 2, X + LENGTH / 2
     corners = [("latheLeftTop", left, RADIUS), ("latheRightTop", right, RADIUS),
                ("latheLeftBottom", left, -RADIUS), ("latheRightBottom", right, -RADIUS)]
     display = obj("latheTarget", "Target silhouette", [
         {"type": "MeshFilter", "mesh": {"generator": "plane", "size": [LENGTH, 2 * RADIUS], "subdivisions": 1}},
-        {"type": "MeshRenderer", "materials": [{"color": [1, 1, 1, 0.55], "texture": "textures/lathe_silhouette.png"}]}],
+        {"type": "MeshRenderer", "materials": [{"color": [1, 1, 1, 0.55], "texture": food.silhouette}]}],
         # Turned over so that texture row 0 lies at +z, where LeftTop is.
         pos=[X, AXIS_Y + RADIUS + 0.03, 0], rot=[180, 0, 0])
     return obj("latheSilhouette", "Silhouette", [
         {"type": "Silhouette", "LeftTop": "#latheLeftTop", "RightTop": "#latheRightTop",
          "LeftBottom": "#latheLeftBottom", "RightBottom": "#latheRightBottom",
-         "texture": "textures/lathe_silhouette.png"}],
+         "texture": food.silhouette}],
         [display] + [obj(id, "Corner", pos=[x, AXIS_Y, z]) for id, x, z in corners], active=False)
 
 
-def blank(quality):
+def blank(quality, food):
     rings, segments = QUALITY[quality]
     return obj("lathePiece", "Turned piece", [
         {"type": "MeshFilter", "mesh": {"generator": "latheBlank", "radius": RADIUS, "length": LENGTH, "rings": rings,
                                         "segments": segments}},
-        {"type": "MeshRenderer", "materials": [{"color": [1, 1, 1, 1], "texture": "textures/lathe_wood.png"}]},
+        {"type": "MeshRenderer", "materials": [{"color": food.tint, "texture": "textures/lathe_wood.png"}]},
         {"type": "MeshCollider"},
         {"type": "Paintable", "textureWidth": 512, "textureHeight": 512, "paintedSubMeshes": 1},
-        {"type": "Sliceable", "infillConfigurations": [{"material": {"color": [0.96, 0.84, 0.62, 1]}}]},
+        {"type": "Sliceable", "infillConfigurations": [{"material": {"color": food.infill}}]},
         {"type": "SliceHandlerW"},
         {"type": "MeshDeformer", "enabled": False, "rotateSpeed": [540, 0, 0], "center": "#latheCenter",
          "decal1": "#latheDecal/DecalPainter", "paintDirection": "#lathePaintPoint",
@@ -202,7 +233,8 @@ def play_script():
     return events, 5.65
 
 
-def lathe(quality="medium"):
+def lathe(quality="medium", variant=0):
+    food = FOODS[variant]
     events, length = play_script()
     return Station(
         key="lathe",
@@ -218,9 +250,9 @@ def lathe(quality="medium"):
                            obj("latheLeft", "Left limit", pos=[X - LENGTH / 2 + 0.08, AXIS_Y, 0]),
                            obj("latheRight", "Right limit", pos=[X + LENGTH / 2 - 0.08, AXIS_Y, 0]),
                            obj("latheBottom", "Back limit", pos=[X, AXIS_Y, -0.95]),
-                           obj("latheDecal", "Cut ring", [{"type": "DecalPainter", "color": [0.93, 0.76, 0.52, 1],
+                           obj("latheDecal", "Cut ring", [{"type": "DecalPainter", "color": food.ring,
                                                            "size": [0.035, 4, 12]}]),
-                           carrier(), silhouette()],
+                           carrier(food), silhouette(food)],
         interface=[tool_buttons()],
-        pieces={0: blank(quality)}, strip_scale={0: 0.22},
+        pieces={0: blank(quality, food)}, strip_scale={0: 0.22},
         play=events, length=length)

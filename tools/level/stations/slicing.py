@@ -1,16 +1,35 @@
 """The guided-slicing station: a carrot cut round by round from its tip, the knife gliding to each cut
 and sinking as the player drags down; the rounds drop onto a plate and the rest goes to slot 7."""
+from dataclasses import dataclass
+
 from level.common import obj, shape, prop, viewpoint, ui, rect, drag, CENTER, WOOD
 from level.station import Station
 
 X = 12                   # the station's middle along the room
 AXIS_Y = 1.27            # the carrot's axis, lying along x on the block
 Z = 0.5
-SKIN = "textures/carrot_skin.png"
-FRESH = [1, 0.6, 0.16, 1]          # the colour of a cut face, which the rounds and the rest take
 CUT_XS = [12.4, 12.2, 12.0]        # cutting order: from the tip towards the crown
 TIP_X, CROWN_X = 12.62, 11.28
 SLOT = 7
+
+
+@dataclass
+class Food:
+    """What a variant slices: its skin's picture, the colour of a cut face (the rounds and the rest take
+    it), its crown and its leafy top."""
+    skin: str                # drawn by tools/make_slicing_textures.py
+    fresh: list
+    crown: list
+    top: list
+
+
+FOODS = [
+    Food(skin="textures/carrot_skin.png", fresh=[1, 0.6, 0.16, 1], crown=[0.8, 0.45, 0.15, 1], top=[0.3, 0.68, 0.22, 1]),
+    Food(skin="textures/parsnip_skin.png", fresh=[1, 0.96, 0.8, 1], crown=[0.82, 0.74, 0.52, 1],
+         top=[0.42, 0.7, 0.3, 1]),
+    Food(skin="textures/purple_carrot_skin.png", fresh=[0.66, 0.22, 0.52, 1], crown=[0.4, 0.14, 0.32, 1],
+         top=[0.26, 0.58, 0.24, 1]),
+]
 
 # Guide paths run from above the carrot to just under it; a drag of 300 pixels goes most of the way.
 PATH_TOP, PATH_BOTTOM, END_MARK = 1.45, 1.12, 1.19
@@ -29,8 +48,8 @@ def carrot_mesh(x0, x1, rings=6):
     return {"generator": "revolution", "radii": radii, "length": round(x1 - x0, 4), "segments": 28}
 
 
-def skin_shape(mesh, floats=None):
-    material = {"color": [1, 1, 1, 1], "texture": SKIN}
+def skin_shape(mesh, food, floats=None):
+    material = {"color": [1, 1, 1, 1], "texture": food.skin}
     if floats:
         material["floats"] = floats
     return [{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "materials": [material]}]
@@ -41,29 +60,31 @@ def guide(k, x):
     return obj(f"slicingGuide{k}", "Guide path", [{"type": "BezierPath", "points": points}])
 
 
-def segment(k, x_inner, x_outer):
+def segment(k, x_inner, x_outer, food):
     length = x_outer - x_inner
     r = radius_at(x_inner)
-    return obj(f"slicingRound{k}", "Carrot round", skin_shape(carrot_mesh(x_inner, x_outer, 4), {"_Active": 0}) + [
+    return obj(f"slicingRound{k}", "Carrot round", skin_shape(carrot_mesh(x_inner, x_outer, 4), food, {"_Active": 0}) + [
         {"type": "BoxCollider", "size": [round(length - 0.02, 4), round(1.6 * r, 4), round(1.6 * r, 4)]},
         {"type": "Warn", "enabled": False, "timeOffset": 1.5},
         {"type": "BendingController", "enabled": False, "speed": DRAG_SPEED, "path": f"#slicingGuide{k}/BezierPath",
          "bender": f"#slicingBender{k}", "knife": "#slicingKnife", "checkPoint": "#slicingKnifeEdge",
-         "end": "#slicingEnd", "manager": "#partSlicing/SlicingManager", "useColor": True, "color": FRESH,
+         "end": "#slicingEnd", "manager": "#partSlicing/SlicingManager", "useColor": True, "color": food.fresh,
          "warn": f"#slicingRound{k}/Warn"}],
         pos=[round((x_inner + x_outer) / 2, 4), AXIS_Y, Z])
 
 
-def carrot_rest():
+def carrot_rest(food):
     """What stays after the rounds: the piece of slot 7, with its crown and green top."""
     x0, x1 = CROWN_X, CUT_XS[-1]
     fronds = [prop(f"slicingFrond{k}", "Carrot top", {"generator": "ellipsoid", "radii": [0.16, 0.022, 0.03]},
-                   [0.3, 0.68, 0.22, 1], [-0.12, 0.05 * (k - 1), 0.02 * (k - 1)], rot=[20 * (k - 1), 0, 25 * (1 - k) - 8])
+                   food.top, [-0.12, 0.05 * (k - 1), 0.02 * (k - 1)], rot=[20 * (k - 1), 0, 25 * (1 - k) - 8])
               for k in range(3)]
-    crown = obj("slicingCrown", "Carrot crown", shape({"generator": "sphere", "radius": 0.085}, [0.8, 0.45, 0.15, 1]),
-                fronds, pos=[round(-(x1 - x0) / 2, 4), 0, 0])
+    # The shoulder where the leaves grow: a short solid of revolution closing the rest's wide end.
+    crown = obj("slicingCrown", "Carrot crown", shape({"generator": "revolution", "radii": [0.03, 0.075, 0.1, 0.108],
+                                                       "length": 0.07, "segments": 28}, food.crown),
+                fronds, pos=[round(-(x1 - x0) / 2 - 0.03, 4), 0, 0])
     r = radius_at(x0)
-    return obj("slicingCarrot", "Carrot", skin_shape(carrot_mesh(x0, x1, 10)) + [
+    return obj("slicingCarrot", "Carrot", skin_shape(carrot_mesh(x0, x1, 10), food) + [
         {"type": "BoxCollider", "size": [round(x1 - x0, 4), round(2 * r, 4), round(2 * r, 4)]},
         {"type": "ElasticDeformer", "benders": [f"#slicingBender{k}" for k in range(len(CUT_XS))], "radius": 0.12,
          "stiffness": 120, "damping": 11},
@@ -96,10 +117,11 @@ def hint():
                active=False, layer="UI")
 
 
-def slicing():
+def slicing(variant=0):
+    food = FOODS[variant]
     n = len(CUT_XS)
     edges = [TIP_X + 0.02] + CUT_XS
-    rounds = [segment(k, CUT_XS[k], edges[k]) for k in range(n)]
+    rounds = [segment(k, CUT_XS[k], edges[k], food) for k in range(n)]
     benders = [obj(f"slicingBender{k}", "Bender", pos=[x, AXIS_Y, Z]) for k, x in enumerate(CUT_XS)]
     world = [
         obj("slicingTable", "Slicing table", shape({"generator": "cube", "size": [2.4, 1, 1.6]}, WOOD) +
@@ -118,7 +140,7 @@ def slicing():
                "objects": ["#slicingKnife", "#slicingHintRoot"],
                "follow": "#camera/CameraFollow", "knife": "#slicingKnife",
                "controllers": [f"#slicingRound{k}/BendingController" for k in range(n)],
-               "lastObj": "#slicingCarrot", "leaf": "#slicingCrown", "color": FRESH,
+               "lastObj": "#slicingCarrot", "leaf": "#slicingCrown", "color": food.fresh,
                "noseDeformer": "#slicingCarrot/ElasticDeformer"}
     play = []
     for t in DRAGS:
@@ -130,5 +152,5 @@ def slicing():
         view=viewpoint("viewSlicing", "Viewpoint slicing", [13.68, 2.35, -0.89], [32, -35, 0]),
         wait=1.5,
         world=world, interface=[hint()],
-        pieces={SLOT: carrot_rest()}, strip_scale={SLOT: 0.2},
+        pieces={SLOT: carrot_rest(food)}, strip_scale={SLOT: 0.2},
         play=play, length=round(DRAGS[-1] + 2.42, 3))

@@ -1,7 +1,8 @@
 """The table: a turning plate with one place per finished piece, filled by drag and drop from the strip."""
 import math
+from dataclasses import dataclass
 
-from level.common import obj, shape, highlight, piece, viewpoint, ui, rect, image, TOP, WOOD
+from level.common import obj, shape, highlight, viewpoint, ui, rect, image, TOP, WOOD
 from level.station import Station
 
 PLACE_STAY, PLACE_ACTIVE, PLACE_DROPPED = [0.55, 0.5, 0.45, 1], [1, 0.85, 0.3, 1], [0.4, 0.8, 0.4, 1]
@@ -14,6 +15,36 @@ PANEL_GAP = 160     # the strip's panel spacing, in screen pixels
 STRIP_Y = 308       # the height of the pieces resting in the strip
 FRONT_PLACE_Y = 184  # where the pointer holds a piece over the plate's front place
 STEP = 2.75         # seconds per piece: take it, place it, bring the next one into reach
+
+
+@dataclass
+class Extra:
+    """A piece the table adds (slots 8 and 9): a solid of revolution standing on its axis, with its colour."""
+    name: str
+    radii: list              # from its foot to its top
+    height: float
+    color: list
+
+
+# Per variant, the pieces of slots 8 and 9.
+FOODS = [
+    (Extra("Cheese wheel", [0.2, 0.22, 0.22, 0.22, 0.2], 0.14, [1, 0.82, 0.32, 1]),
+     Extra("Tomato", [0.04, 0.12, 0.16, 0.17, 0.15, 0.1, 0.03], 0.26, [0.9, 0.2, 0.18, 1])),
+    (Extra("Lemon", [0.02, 0.09, 0.14, 0.155, 0.14, 0.09, 0.02], 0.3, [1, 0.88, 0.2, 1]),
+     Extra("Mushroom", [0.06, 0.055, 0.055, 0.07, 0.18, 0.17, 0.12, 0.03], 0.24, [0.9, 0.82, 0.7, 1])),
+    (Extra("Red onion", [0.03, 0.12, 0.17, 0.16, 0.1, 0.04, 0.015], 0.28, [0.6, 0.18, 0.4, 1]),
+     Extra("Pear", [0.05, 0.14, 0.16, 0.13, 0.085, 0.075, 0.05, 0.015], 0.32, [0.72, 0.8, 0.3, 1])),
+]
+
+
+def extra_piece(id, extra, pos, slot, radius, held):
+    # The solid runs along its own x; turned up on a child so the piece's own pose stays the strip's.
+    model = obj(id + "Model", "Model", shape({"generator": "revolution", "radii": extra.radii,
+                                                  "length": extra.height, "segments": 32}, extra.color,
+                                                 _Glossiness=0.4), rot=[0, 0, 90])
+    return obj(id, f"Table piece {slot}", [{"type": "SphereCollider", "radius": radius},
+                                {"type": "DragableController", "enabled": False, "scale": [held] * 3, "id": slot,
+                                 "upOffset": 0.12}], [model], pos=pos)
 
 
 def drop_place(k, count, slot):
@@ -36,7 +67,7 @@ def drop_place(k, count, slot):
                                                        PLACE_STAY), [spot], pos=local)
 
 
-def table(slots):
+def table(slots, variant=0):
     """`slots`: the inventory slots whose pieces the plate takes, in the order of its places."""
     slots = list(slots)
     world = [
@@ -62,10 +93,8 @@ def table(slots):
         manager="#partTable/TableManager",
         view=viewpoint("viewTable", "Viewpoint table", [X, 3.0, -1.6], [56, 0, 0]),
         world=world, interface=[bar],
-        pieces={8: piece("cheese", "Cheese", {"generator": "cube", "size": [0.36, 0.22, 0.26]}, [1, 0.85, 0.35, 1],
-                         [X + 1.6, 1.1, 1.2], 8, 0.25, 0.6),
-                9: piece("tomato", "Tomato", {"generator": "sphere", "radius": 0.17}, [0.9, 0.2, 0.2, 1],
-                         [X + 1.9, 1.1, 1.0], 9, 0.2, 0.7)},
+        pieces={8: extra_piece("cheese", FOODS[variant][0], [X + 1.6, 1.1, 1.2], 8, 0.25, 0.6),
+                9: extra_piece("tomato", FOODS[variant][1], [X + 1.9, 1.1, 1.0], 9, 0.2, 0.7)},
         strip_scale={8: 0.3, 9: 0.36},
         play=play, length=0.25 + STEP * (len(slots) - 1) + 1.3)
 

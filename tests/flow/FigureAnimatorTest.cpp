@@ -1,4 +1,4 @@
-#include "platform/render/Animator.h"
+#include "flow/FigureAnimator.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ float SwingDegrees(const quat& rest, const quat& now) {
 // Height of a limb's hanging end relative to its pivot, as a share of its length.
 float HangingTip(const Object& limb) { return (limb.transform().localRotation() * vec3(0, -1, 0)).y; }
 
-class AnimatorTest : public ::testing::Test {
+class FigureAnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
@@ -36,7 +36,7 @@ protected:
         // A turned rest pose shows that resting means the pose from Start, not no turn at all.
         leftLeg = &Limb(*root, "LeftLeg", vec3(-0.1f, 1, 0), Math::Euler(0, 10, 0));
         rightLeg = &Limb(*root, "RightLeg", vec3(0.1f, 1, 0), Math::Euler(0, -10, 0));
-        animator = &root->Add<Animator>();
+        animator = &root->Add<FigureAnimator>();
         animator->body = body;
         animator->head = head;
         animator->leftArm = leftArm;
@@ -75,10 +75,10 @@ protected:
     Object* root = nullptr;
     Object *body = nullptr, *head = nullptr, *leftArm = nullptr, *rightArm = nullptr;
     Object *leftLeg = nullptr, *rightLeg = nullptr;
-    Animator* animator = nullptr;
+    FigureAnimator* animator = nullptr;
 };
 
-TEST_F(AnimatorTest, ParametersAreCreatedOnFirstSetAndFalseUntilThen) {
+TEST_F(FigureAnimatorTest, ParametersAreCreatedOnFirstSetAndFalseUntilThen) {
     EXPECT_FALSE(animator->GetBool("Walk"));
     EXPECT_FALSE(animator->GetBool("Dance"));
     animator->SetBool("Dance", true);
@@ -87,7 +87,7 @@ TEST_F(AnimatorTest, ParametersAreCreatedOnFirstSetAndFalseUntilThen) {
     EXPECT_FALSE(animator->GetBool("Dance"));
 }
 
-TEST_F(AnimatorTest, WalkingSwingsTheLegsAgainstEachOtherAndEachArmAgainstItsLeg) {
+TEST_F(FigureAnimatorTest, WalkingSwingsTheLegsAgainstEachOtherAndEachArmAgainstItsLeg) {
     animator->SetBool("Walk", true);
     Steps(15);  // fully blended in
     float widest = 0, highestBody = 0;
@@ -107,7 +107,7 @@ TEST_F(AnimatorTest, WalkingSwingsTheLegsAgainstEachOtherAndEachArmAgainstItsLeg
     EXPECT_LT(highestBody, 1.1f);
 }
 
-TEST_F(AnimatorTest, StoppingEasesEveryLimbBackToItsRestPose) {
+TEST_F(FigureAnimatorTest, StoppingEasesEveryLimbBackToItsRestPose) {
     animator->SetBool("Walk", true);
     Steps(40);
     ASSERT_GT(std::fabs(Swing(*leftLeg, Math::Euler(0, 10, 0))), 1);
@@ -119,7 +119,7 @@ TEST_F(AnimatorTest, StoppingEasesEveryLimbBackToItsRestPose) {
     ExpectAtRest();
 }
 
-TEST_F(AnimatorTest, VictoryRaisesBothArmsOutwardAndLeavesTheLegsAtRest) {
+TEST_F(FigureAnimatorTest, VictoryRaisesBothArmsOutwardAndLeavesTheLegsAtRest) {
     animator->SetBool("Victory", true);
     Steps(30);
     EXPECT_GT(HangingTip(*leftArm), 0.5f);
@@ -140,7 +140,7 @@ TEST_F(AnimatorTest, VictoryRaisesBothArmsOutwardAndLeavesTheLegsAtRest) {
     ExpectAtRest();
 }
 
-TEST_F(AnimatorTest, WalkingWithVictoryWalksTheLegsAndRaisesTheArms) {
+TEST_F(FigureAnimatorTest, WalkingWithVictoryWalksTheLegsAndRaisesTheArms) {
     animator->SetBool("Walk", true);
     animator->SetBool("Victory", true);
     Steps(15);
@@ -154,7 +154,7 @@ TEST_F(AnimatorTest, WalkingWithVictoryWalksTheLegsAndRaisesTheArms) {
     EXPECT_NEAR(widest, 30, 0.5f);
 }
 
-TEST_F(AnimatorTest, MissingLimbsAreSkipped) {
+TEST_F(FigureAnimatorTest, MissingLimbsAreSkipped) {
     animator->head = nullptr;
     animator->leftArm = nullptr;
     world.Destroy(*rightLeg);

@@ -1,4 +1,4 @@
-#include "platform/render/CustomerBody.h"
+#include "flow/CustomerBody.h"
 
 #include "platform/scene/Registry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "flow/CustomerFigure.h"
 #include "platform/core/Component.h"
-#include "platform/render/CustomerFigure.h"
 
 namespace whittle {
 

@@ -1,15 +1,15 @@
-#include "platform/render/CustomerFigure.h"
-#include "platform/render/CustomerBody.h"
+#include "flow/CustomerBody.h"
+#include "flow/CustomerFigure.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "flow/FigureAnimator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/render/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -54,9 +54,9 @@ protected:
     }
 
     void ExpectWired(Object& root) {
-        Animator* animator = root.Get<Animator>();
+        FigureAnimator* animator = root.Get<FigureAnimator>();
         ASSERT_NE(animator, nullptr);
-        EXPECT_EQ(root.GetAll<Animator>().size(), 1u);
+        EXPECT_EQ(root.GetAll<FigureAnimator>().size(), 1u);
         const std::pair<const Ref<Object>*, const char*> wiring[] = {
             {&animator->body, "Body"},         {&animator->head, "Head"},
             {&animator->leftArm, "LeftArm"},   {&animator->rightArm, "RightArm"},
@@ -74,7 +74,7 @@ protected:
 TEST_F(CustomerFigureTest, BuildsAPersonWithLimbsPivotingAtShouldersAndHips) {
     Object& root = CustomerFigure::Build(world, look);
     ExpectWired(root);
-    Animator& animator = *root.Get<Animator>();
+    FigureAnimator& animator = *root.Get<FigureAnimator>();
 
     EXPECT_EQ(animator.head->transform().parent(), &animator.body->transform());
     EXPECT_EQ(animator.leftArm->transform().parent(), &animator.body->transform());
@@ -105,7 +105,7 @@ TEST_F(CustomerFigureTest, BuildsAPersonWithLimbsPivotingAtShouldersAndHips) {
 
 TEST_F(CustomerFigureTest, TheBuiltFigureWalks) {
     Object& root = CustomerFigure::Build(world, look);
-    Animator& animator = *root.Get<Animator>();
+    FigureAnimator& animator = *root.Get<FigureAnimator>();
     quat rest = animator.leftLeg->transform().localRotation();
     world.Step(kFrame);
     animator.SetBool("Walk", true);
@@ -116,11 +116,11 @@ TEST_F(CustomerFigureTest, TheBuiltFigureWalks) {
 TEST_F(CustomerFigureTest, ACustomerBodyDressesItsObjectAndUsesItsAnimator) {
     for (bool hasAnimator : {false, true}) {
         Object& person = world.CreateObject("Person");
-        Animator* own = hasAnimator ? &person.Add<Animator>() : nullptr;
+        FigureAnimator* own = hasAnimator ? &person.Add<FigureAnimator>() : nullptr;
         person.Add<CustomerBody>();
         ExpectWired(person);
         if (own) {
-            EXPECT_EQ(person.Get<Animator>(), own);
+            EXPECT_EQ(person.Get<FigureAnimator>(), own);
         }
         EXPECT_EQ(CountBelow(person, "Figure"), 1);
     }
@@ -132,7 +132,7 @@ TEST_F(CustomerFigureTest, ASceneFileGetsAWalkingPersonFromTwoComponents) {
          {{{"id", "guest"},
            {"name", "Guest"},
            {"components",
-            {{{"type", "Animator"}, {"walkSwing", 40}},
+            {{{"type", "FigureAnimator"}, {"walkSwing", 40}},
              {{"type", "CustomerBody"}, {"shirt", {0.2, 0.3, 0.9, 1}}, {"height", 1.5}}}}}}}};
     SceneLoader loader(world);
     auto roots = loader.StageJson(scene, "shop.json");
@@ -140,7 +140,7 @@ TEST_F(CustomerFigureTest, ASceneFileGetsAWalkingPersonFromTwoComponents) {
     ASSERT_EQ(roots.size(), 1u);
     Object& guest = *roots[0];
     ExpectWired(guest);
-    EXPECT_EQ(guest.Get<Animator>()->walkSwing, 40);
+    EXPECT_EQ(guest.Get<FigureAnimator>()->walkSwing, 40);
     EXPECT_EQ(ColorOf(guest, "Torso"), Color(0.2f, 0.3f, 0.9f, 1));
     EXPECT_NEAR(FindBelow(guest, "LeftLeg")->transform().position().y, 0.47f * 1.5f, 1e-5f);
 }
@@ -151,7 +151,7 @@ TEST_F(CustomerFigureTest, ACopyOfACustomerKeepsOneFigureDrivenByItsOwnAnimator)
     Object& copy = Instantiate(original, vec3(3, 0, 0), Math::Identity());
     EXPECT_EQ(CountBelow(copy, "Figure"), 1);
     ExpectWired(copy);
-    EXPECT_TRUE(copy.Get<Animator>()->leftLeg->transform().IsChildOf(copy.transform()));
+    EXPECT_TRUE(copy.Get<FigureAnimator>()->leftLeg->transform().IsChildOf(copy.transform()));
 }
 
 }  // namespace

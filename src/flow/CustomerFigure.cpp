@@ -1,11 +1,11 @@
-#include "platform/render/CustomerFigure.h"
+#include "flow/CustomerFigure.h"
 
 #include <memory>
 #include <string>
 
+#include "flow/FigureAnimator.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/render/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshGenerators.h"
@@ -69,15 +69,15 @@ Object& CustomerFigure::Build(World& world, const CustomerLook& look) {
     return root;
 }
 
-Animator& CustomerFigure::Dress(Object& root, const CustomerLook& look) {
+FigureAnimator& CustomerFigure::Dress(Object& root, const CustomerLook& look) {
     Object* figure = FindBelow(root, kFigure);
     // A copy of a dressed customer arrives with its figure already built.
     if (!figure) {
         figure = &Child(root, kFigure, vec3(0));
         BuildParts(*figure, look);
     }
-    Animator* animator = root.Get<Animator>();
-    if (!animator) animator = &root.Add<Animator>();
+    FigureAnimator* animator = root.Get<FigureAnimator>();
+    if (!animator) animator = &root.Add<FigureAnimator>();
     WireAnimator(*animator, *figure);
     return *animator;
 }
@@ -130,7 +130,7 @@ void CustomerFigure::BuildLeg(Object& leg, const CustomerLook& look) {
           vec3(0, -kLegLength / 2 * h, 0));
 }
 
-void CustomerFigure::WireAnimator(Animator& animator, Object& figure) {
+void CustomerFigure::WireAnimator(FigureAnimator& animator, Object& figure) {
     animator.body = FindBelow(figure, kBody);
     animator.head = FindBelow(figure, kHead);
     animator.leftArm = FindBelow(figure, kLeftArm);

@@ -13,7 +13,7 @@ class Object;
 // Drives a figure made of parts with procedural animations chosen by bool parameters:
 // "Walk" swings legs and arms and bobs the body, "Victory" raises and waves the arms and hops.
 // With neither, the limbs ease back to the rest pose they had at Start.
-class Animator : public Component {
+class FigureAnimator : public Component {
 public:
     Ref<Object> body;
     Ref<Object> head;

@@ -4,7 +4,7 @@
 
 namespace whittle {
 
-class Animator;
+class FigureAnimator;
 class Object;
 class World;
 
@@ -17,10 +17,10 @@ struct CustomerLook {
 };
 
 // A person made of primitives: capsule body with an apron, sphere head with two eyes and hair,
-// arms pivoting at the shoulders and legs at the hips, driven by an Animator on the root.
+// arms pivoting at the shoulders and legs at the hips, driven by an FigureAnimator on the root.
 class CustomerFigure {
 public:
-    // Part names, also how the Animator finds them.
+    // Part names, also how the FigureAnimator finds them.
     static constexpr const char* kFigure = "Figure";
     static constexpr const char* kBody = "Body";
     static constexpr const char* kHead = "Head";
@@ -32,8 +32,8 @@ public:
     // A new customer at the scene root, feet at the origin, facing +z.
     static Object& Build(World& world, const CustomerLook& look);
     // Builds the figure under `root` (once: a root that already has one keeps it) and wires the
-    // root's Animator to the limbs, adding one if it has none.
-    static Animator& Dress(Object& root, const CustomerLook& look);
+    // root's FigureAnimator to the limbs, adding one if it has none.
+    static FigureAnimator& Dress(Object& root, const CustomerLook& look);
 
 private:
     static void BuildParts(Object& figure, const CustomerLook& look);
@@ -41,7 +41,7 @@ private:
     static void BuildHead(Object& head, const CustomerLook& look);
     static void BuildArm(Object& arm, const CustomerLook& look, float side);
     static void BuildLeg(Object& leg, const CustomerLook& look);
-    static void WireAnimator(Animator& animator, Object& figure);
+    static void WireAnimator(FigureAnimator& animator, Object& figure);
 };
 
 }  // namespace whittle

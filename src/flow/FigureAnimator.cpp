@@ -1,4 +1,4 @@
-#include "platform/render/Animator.h"
+#include "flow/FigureAnimator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,21 +26,21 @@ float Approach(float value, bool up, float step) {
 float Wrap(float phase) { return std::fmod(phase, kTwoPi); }
 }  // namespace
 
-void Animator::SetBool(const std::string& name, bool value) { parameters_[name] = value; }
+void FigureAnimator::SetBool(const std::string& name, bool value) { parameters_[name] = value; }
 
-bool Animator::GetBool(const std::string& name) const {
+bool FigureAnimator::GetBool(const std::string& name) const {
     auto it = parameters_.find(name);
     return it != parameters_.end() && it->second;
 }
 
-void Animator::Start() { RememberRestPoses(); }
+void FigureAnimator::Start() { RememberRestPoses(); }
 
-Ref<Object>& Animator::RefOf(Part part) {
+Ref<Object>& FigureAnimator::RefOf(Part part) {
     Ref<Object>* refs[kPartCount] = {&body, &head, &leftArm, &rightArm, &leftLeg, &rightLeg};
     return *refs[part];
 }
 
-Object* Animator::Target(Part part) {
+Object* FigureAnimator::Target(Part part) {
     Object* target = RefOf(part).get();
     Limb& limb = limbs_[part];
     // A limb wired after Start keeps the pose it had when it was first seen.
@@ -52,14 +52,14 @@ Object* Animator::Target(Part part) {
     return target;
 }
 
-void Animator::RememberRestPoses() {
+void FigureAnimator::RememberRestPoses() {
     for (int p = 0; p < kPartCount; ++p) {
         limbs_[p].owner = nullptr;
         Target(static_cast<Part>(p));
     }
 }
 
-void Animator::Update() {
+void FigureAnimator::Update() {
     float dt = Time::deltaTime();
     bool walking = GetBool(kWalk), cheering = GetBool(kVictory);
     if (atRest_ && !walking && !cheering) return;  // leave the limbs alone once they are back
@@ -72,18 +72,18 @@ void Animator::Update() {
     if (atRest_) walkPhase_ = victoryPhase_ = 0;  // the next walk starts from the rest pose
 }
 
-void Animator::AdvanceWeights(float dt) {
+void FigureAnimator::AdvanceWeights(float dt) {
     float step = dt / kBlendSeconds;
     walkWeight_ = Approach(walkWeight_, GetBool(kWalk), step);
     victoryWeight_ = Approach(victoryWeight_, GetBool(kVictory), step);
 }
 
-void Animator::AdvancePhases(float dt) {
+void FigureAnimator::AdvancePhases(float dt) {
     if (walkWeight_ > 0) walkPhase_ = Wrap(walkPhase_ + kTwoPi * walkSpeed * dt);
     if (victoryWeight_ > 0) victoryPhase_ = Wrap(victoryPhase_ + kTwoPi * kVictorySpeed * dt);
 }
 
-void Animator::Pose(Part part, const vec3& offset, const quat& turn) {
+void FigureAnimator::Pose(Part part, const vec3& offset, const quat& turn) {
     Object* target = Target(part);
     if (!target) return;
     const Limb& limb = limbs_[part];
@@ -91,13 +91,13 @@ void Animator::Pose(Part part, const vec3& offset, const quat& turn) {
     target->transform().SetLocalRotation(limb.restRotation * turn);
 }
 
-void Animator::PoseLegs() {
+void FigureAnimator::PoseLegs() {
     float swing = walkSwing * std::sin(walkPhase_) * walkWeight_;
     Pose(kLeftLeg, vec3(0), Math::AngleAxis(swing, Math::Right()));
     Pose(kRightLeg, vec3(0), Math::AngleAxis(-swing, Math::Right()));
 }
 
-void Animator::PoseArms() {
+void FigureAnimator::PoseArms() {
     // Each arm swings against the leg on its own side.
     float swing = walkSwing * kArmSwingShare * std::sin(walkPhase_) * walkWeight_;
     float raise = kArmRaise + kArmWave * std::sin(victoryPhase_);
@@ -113,7 +113,7 @@ void Animator::PoseArms() {
     Pose(kRightArm, vec3(0), glm::slerp(rightWalk, rightUp, victoryWeight_));
 }
 
-void Animator::PoseBodyAndHead() {
+void FigureAnimator::PoseBodyAndHead() {
     float bob = kBodyBob * std::fabs(std::sin(walkPhase_)) * walkWeight_;
     // Walking wins: the hop fades out as the walk comes in.
     float hop = kHop * std::fabs(std::sin(victoryPhase_ / 2)) * victoryWeight_ * (1 - walkWeight_);
@@ -121,15 +121,15 @@ void Animator::PoseBodyAndHead() {
     Pose(kHead, vec3(0), Math::AngleAxis(kHeadTilt * std::sin(victoryPhase_) * victoryWeight_, Math::Forward()));
 }
 
-WHITTLE_COMPONENT(Animator) {
-    type.Field("body", &Animator::body)
-        .Field("head", &Animator::head)
-        .Field("leftArm", &Animator::leftArm)
-        .Field("rightArm", &Animator::rightArm)
-        .Field("leftLeg", &Animator::leftLeg)
-        .Field("rightLeg", &Animator::rightLeg)
-        .Field("walkSpeed", &Animator::walkSpeed)
-        .Field("walkSwing", &Animator::walkSwing);
+WHITTLE_COMPONENT(FigureAnimator) {
+    type.Field("body", &FigureAnimator::body)
+        .Field("head", &FigureAnimator::head)
+        .Field("leftArm", &FigureAnimator::leftArm)
+        .Field("rightArm", &FigureAnimator::rightArm)
+        .Field("leftLeg", &FigureAnimator::leftLeg)
+        .Field("rightLeg", &FigureAnimator::rightLeg)
+        .Field("walkSpeed", &FigureAnimator::walkSpeed)
+        .Field("walkSwing", &FigureAnimator::walkSwing);
 }
 
 }  // namespace whittle
