@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "flow/Autoplayer.h"
 #include "platform/scene/BuildList.h"
@@ -35,8 +37,10 @@ TEST_F(AutoplayStrip, TheStripReceivesEverySlotAndThePlateTakesEveryPiece) {
         const auto& panels = InventoryManager::singleton->panels;
         for (size_t i = 0; i < panels.size(); ++i)
             if (panels[i].alive() && panels[i]->activeSelf()) shown.insert(static_cast<int>(i));
-        auto dropPlaces = world().FindComponents<DropPlaceManager>();
-        places = dropPlaces.size();
+        std::vector<DropPlaceManager*> dropPlaces;  // of the variant in play
+        for (DropPlaceManager* p : world().FindComponents<DropPlaceManager>())
+            if (p->object().activeInHierarchy()) dropPlaces.push_back(p);
+        places = std::max(places, dropPlaces.size());
         mostDropped = std::max<size_t>(
             mostDropped, std::count_if(dropPlaces.begin(), dropPlaces.end(), [](auto* p) { return p->dropped; }));
     }
