@@ -1,5 +1,9 @@
 #include "platform/services/JsonLines.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/settings/StorageSync.h"
+#endif
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -42,6 +46,9 @@ std::string JsonLines::Append(const fs::path& file, const std::string& line) {
     if (!out) return Reason("could not write", file);
     out.close();
     if (!out) return Reason("could not close", file);
+#ifdef __EMSCRIPTEN__
+    StorageSync::AfterWrite();
+#endif
     return {};
 }
 
