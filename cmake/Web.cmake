@@ -37,8 +37,9 @@ target_include_directories(whittle_platform SYSTEM PUBLIC
     "${host_headers}" "${host_headers}/stb" "${web_prefix}/include/bullet" "${web_prefix}/include/SDL2")
 target_compile_definitions(whittle_platform PUBLIC
     GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL WHITTLE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
-target_compile_options(whittle_platform PUBLIC ${web_flags} -Wall -Wextra -Wno-unused-parameter)
-target_link_options(whittle_platform PUBLIC ${web_flags} -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576)
+target_compile_options(whittle_platform PUBLIC ${web_flags} -Wall -Wextra -Wno-unused-parameter
+    -Wno-deprecated-experimental-coroutine)
+target_link_options(whittle_platform PUBLIC ${web_flags} -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1048576)
 target_link_libraries(whittle_platform PUBLIC
     "${web_prefix}/lib/libSDL2.a"
     "${web_prefix}/lib/libBulletDynamics.a" "${web_prefix}/lib/libBulletCollision.a" "${web_prefix}/lib/libLinearMath.a")
@@ -61,10 +62,13 @@ target_link_options(whittle PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count]
     -lidbfs.js
-    "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
-    "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
-    "--pre-js=${CMAKE_SOURCE_DIR}/web/storage.js"
-    "--pre-js=${CMAKE_SOURCE_DIR}/web/feedback.js")
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    # The interface's faces, at the path the desktop reads them from.
+    "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/feedback.js")
 set_property(TARGET whittle APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js" "${CMAKE_SOURCE_DIR}/web/feedback.js")
 
