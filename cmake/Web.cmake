@@ -60,7 +60,7 @@ target_link_libraries(whittle PRIVATE whittle_game whittle_platform)
 set_target_properties(whittle PROPERTIES SUFFIX ".html")
 target_link_options(whittle PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count]
+    -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count,_whittle_timed_steps,_whittle_timed_step]
     -lidbfs.js
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     # The interface's faces, at the path the desktop reads them from.

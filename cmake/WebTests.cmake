@@ -1,5 +1,6 @@
 # The unit tests under node: the same GoogleTest suite, built from Debian's googletest sources,
 # reading the work tree through node's file system.
+enable_testing()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 target_compile_options(gtest PRIVATE ${web_flags})
@@ -14,5 +15,6 @@ add_executable(whittle_tests ${TEST_SOURCES})
 target_include_directories(whittle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(whittle_tests PRIVATE whittle_game whittle_platform gtest gmock gtest_main)
 target_compile_definitions(whittle_tests PRIVATE WHITTLE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-target_link_options(whittle_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# Synchronous instantiation: this emscripten would fetch() the file, which node takes for a URL.
+target_link_options(whittle_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 add_test(NAME whittle_tests COMMAND node "$<TARGET_FILE:whittle_tests>")

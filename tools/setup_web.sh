@@ -34,7 +34,7 @@ fetch_sources() {
         [ -f "$f" ] || continue
         sed 's/^Types:.*deb\b.*/Types: deb-src/' "$f" > "$apt/sources/$(basename "$f")"
     done
-    local opts=(-o "Dir::Etc::SourceParts=$apt/sources" -o "Dir::Etc::SourceList=/dev/null"
+    local opts=(-o "Dir::Etc::SourceParts=$apt/sources" -o "Dir::Etc::SourceList=/dev/null" -o "APT::Sandbox::User=root"
                 -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
     apt-get "${opts[@]}" update -qq
     (cd "$cache/src" && apt-get "${opts[@]}" source -qq --download-only bullet libsdl2 >/dev/null)
@@ -54,9 +54,9 @@ build_sdl2() {
     local threads=OFF; [ -n "$2" ] && threads=ON
     emcmake cmake -S "$src" -B "$cache/build/sdl2$3" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-        -DSDL_THREADS=$threads -DSDL_PTHREADS=$threads -DCMAKE_C_FLAGS="$2" >/dev/null
-    cmake --build "$cache/build/sdl2$3" -j "${WHITTLE_JOBS:-6}" >/dev/null
-    cmake --install "$cache/build/sdl2$3" >/dev/null
+        -DSDL_THREADS=$threads -DSDL_PTHREADS=$threads -DCMAKE_C_FLAGS="$2"
+    cmake --build "$cache/build/sdl2$3" -j "${WHITTLE_JOBS:-6}"
+    cmake --install "$cache/build/sdl2$3"
 }
 
 build_bullet() {
@@ -65,9 +65,9 @@ build_bullet() {
         -DCMAKE_INSTALL_PREFIX="$1" -DBUILD_SHARED_LIBS=OFF -DBUILD_CPU_DEMOS=OFF \
         -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
         -DBUILD_PYBULLET=OFF -DINSTALL_LIBS=ON -DUSE_DOUBLE_PRECISION=OFF \
-        -DCMAKE_C_FLAGS="$2" -DCMAKE_CXX_FLAGS="$2" >/dev/null
-    cmake --build "$cache/build/bullet$3" -j "${WHITTLE_JOBS:-6}" >/dev/null
-    cmake --install "$cache/build/bullet$3" >/dev/null
+        -DCMAKE_C_FLAGS="$2" -DCMAKE_CXX_FLAGS="$2"
+    cmake --build "$cache/build/bullet$3" -j "${WHITTLE_JOBS:-6}"
+    cmake --install "$cache/build/bullet$3"
 }
 
 install_puppeteer() {
@@ -76,16 +76,31 @@ install_puppeteer() {
     (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --silent --no-audit --no-fund >/dev/null)
 }
 
-install_packages
-if [ ! -f "$stamp" ]; then
-    echo "setup_web: building SDL2 and Bullet for WebAssembly into $cache"
-    export NODE_PATH=/usr/share/nodejs
+build_libraries() {
     fetch_sources
     # Threaded objects cannot join a single-thread module, so each variant has its own prefix.
     build_sdl2 "$prefix" "" ""
     build_bullet "$prefix" "" ""
     build_sdl2 "$prefix/threads" "-pthread" "-threads"
     build_bullet "$prefix/threads" "-pthread" "-threads"
+}
+
+install_packages
+if [ ! -f "$stamp" ]; then
+    echo "setup_web: building SDL2 and Bullet for WebAssembly into $cache (once per machine)"
+    export NODE_PATH=/usr/share/nodejs
+    mkdir -p "$cache"
+    log="$cache/setup.log"
+    # Not inside a condition, where bash would ignore set -e in the subshell.
+    set +e
+    (set -ex; build_libraries) > "$log" 2>&1
+    status=$?
+    set -e
+    if [ $status -ne 0 ]; then
+        tail -n 40 "$log" >&2
+        echo "setup_web: the library build failed; the whole log is $log" >&2
+        exit 1
+    fi
     touch "$stamp"
 fi
 install_puppeteer

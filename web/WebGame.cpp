@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/GLRenderBackend.h"
+#include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
@@ -22,6 +23,7 @@
 namespace whittle {
 namespace {
 constexpr double kLongestFrame = 0.1;  // a hidden tab's pause is not a leap
+constexpr int kMostStepsPerFrame = 16;
 constexpr const char* kAssetDir = "/assets";
 // web/storage.js mounts IndexedDB here before main.
 constexpr const char* kDataDir = "/data";
@@ -50,7 +52,9 @@ bool WebGame::Start() {
         haptics_ = std::make_unique<WebHaptics>();
         world_ = std::make_unique<World>();
         WorldSetup::InstallSystems(*world_);
-        world_->AddSystem<RenderSystem>(std::move(gl));
+        render_ = &world_->AddSystem<RenderSystem>(std::move(gl));
+        undrawn_ = std::make_unique<NullRenderBackend>();
+        stepsPerFrame_ = std::clamp(EM_ASM_INT({ return Module.whittleStepsPerFrame | 0; }), 1, kMostStepsPerFrame);
         // Step 1 reads the pointer: the page's script hook first, then the queued browser events.
         world_->SetInputFeed([this] {
             EM_ASM({ if (Module.whittleBeforeInput) Module.whittleBeforeInput($0); }, Time::time());
@@ -71,8 +75,18 @@ double WebGame::NextStep(double now) {
 }
 
 void WebGame::Frame() {
-    world_->Step(NextStep(window_->Seconds()));
+    const double step = NextStep(window_->Seconds());
+    for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
+    world_->Step(step);
     ++frames_;
+}
+
+void WebGame::StepUndrawn(double step) {
+    undrawn_ = render_->SetBackend(std::move(undrawn_));
+    const double start = emscripten_get_now();
+    world_->Step(step);
+    stepMilliseconds_.push_back(emscripten_get_now() - start);
+    undrawn_ = render_->SetBackend(std::move(undrawn_));
 }
 
 }  // namespace whittle

@@ -27,6 +27,8 @@ bool HasFlag(int argc, char** argv, std::string_view flag) {
 // Read by the page's tests to follow the game.
 extern "C" EMSCRIPTEN_KEEPALIVE double whittle_game_time() { return whittle::Time::time(); }
 extern "C" EMSCRIPTEN_KEEPALIVE long whittle_frame_count() { return whittle::Time::frameCount(); }
+extern "C" EMSCRIPTEN_KEEPALIVE int whittle_timed_steps() { return static_cast<int>(Game()->stepMilliseconds().size()); }
+extern "C" EMSCRIPTEN_KEEPALIVE double whittle_timed_step(int i) { return Game()->stepMilliseconds().at(i); }
 
 int main(int argc, char** argv) {
     whittle::CommandLine options;
