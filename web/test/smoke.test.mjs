@@ -98,7 +98,8 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  // The game logs on stderr, which the page shows as console errors: only failures count.
+  page.on('console', (m) => { if (/^whittle:|Aborted|\[error\]/.test(m.text())) errors.push(m.text()); });
   await page.setViewport(phone);
   await openGame(page, `?dt=${dt}&steps=6`);
 
@@ -138,21 +139,22 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   assert.match(await readStored(page, '/data/settings.json'), /"Level": 2/);
   assert.ok(await page.evaluate(() => Module.whittleHapticCount) > 0, 'the haptic cues reached the page');
 
-  // A reload starts the game again from what IndexedDB kept; a real tap on Start is one press.
+  // A reload goes on from what IndexedDB kept: the launch closes level 2 and starts level 3, as a
+  // second launch does on the desktop; a lost store would start from level 1 again.
   await openGame(page, '');
-  const kept = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/settings.json')));
-  assert.match(kept, /"Level": 2/);
+  await page.waitForFunction(() => Module._whittle_game_time() > 0.5 && Module.whittleStored(), { timeout: 60000, polling: 100 });
+  assert.match(await readStored(page, '/data/settings.json'), /"Level": 3/);
+  const relaunched = roadOf(await readStored(page, '/data/analytics/progression.jsonl'));
+  assert.deepEqual(relaunched, road.concat(['Complete Level 2 Part 6', 'Complete Level 2', 'Start Level 3']));
+
+  // A real finger on Start is one press: the browser sends no mouse press after it.
   await page.evaluate(() => {
     window.whittleMousePresses = 0;
     Module.canvas.addEventListener('mousedown', () => window.whittleMousePresses++);
   });
-  const storedBefore = roadOf(await readStored(page, '/data/analytics/progression.jsonl')).length;
-  await page.touchscreen.tap(180, 640 - 160 / 1.5);
-  await new Promise((r) => setTimeout(r, 3000));
+  await page.touchscreen.tap(phone.width / 2, phone.height - 160 / phone.deviceScaleFactor);
+  await new Promise((resolve) => setTimeout(resolve, 3000));
   await page.screenshot({ path: path.join(shots, 'after-reload.png') });
   assert.equal(await page.evaluate(() => window.whittleMousePresses), 0, 'a finger is not also a mouse press');
-  const storedAfter = roadOf(await readStored(page, '/data/analytics/progression.jsonl'));
-  assert.deepEqual(storedAfter.slice(0, road.length), road, 'the road of level 1 is kept');
-  assert.ok(storedAfter.length >= storedBefore);
-  assert.deepEqual(errors.filter((e) => !/favicon|404/.test(e)), []);
+  assert.deepEqual(errors, []);
 });
