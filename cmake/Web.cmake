@@ -57,7 +57,14 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
 add_executable(whittle ${WEB_SOURCES} app/CommandLine.cpp app/InputScript.cpp app/WorkshopPiece.cpp)
 target_include_directories(whittle PRIVATE app)
 target_link_libraries(whittle PRIVATE whittle_game whittle_platform)
-set_target_properties(whittle PROPERTIES SUFFIX ".html")
+set(WHITTLE_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}" CACHE PATH "The folder of the page; the threaded build joins the single-thread one there")
+if(WHITTLE_WEB_THREADS)
+    # No page of its own: the single-thread build's page loads it when the page is cross-origin isolated.
+    set_target_properties(whittle PROPERTIES OUTPUT_NAME whittle-threads SUFFIX ".js")
+else()
+    set_target_properties(whittle PROPERTIES SUFFIX ".html")
+endif()
+set_target_properties(whittle PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WHITTLE_WEB_PAGE_DIR}")
 target_link_options(whittle PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count,_whittle_timed_steps,_whittle_timed_step]

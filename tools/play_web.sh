@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds (single-thread and threaded) and serves the web build on http://127.0.0.1:8000.
+# Arguments go to tools/serve_web.py (--lan to reach it from a phone, --port N).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup_web.sh
+export NODE_PATH=/usr/share/nodejs
+jobs=(${WHITTLE_JOBS:+-j "$WHITTLE_JOBS"})
+for preset in web web-threads; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" "${jobs[@]}"
+done
+exec python3 tools/serve_web.py "$@"
