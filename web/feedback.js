@@ -1,6 +1,7 @@
 // The haptic cues in a page: a vibration where the browser has one, and a click through Web
 // Audio, whose context may only start inside a user's gesture.
 (function () {
+  if (typeof window === 'undefined') return;  // a worker of the threaded build has no page
   var audio = null;
   function unlockAudio() {
     var Context = window.AudioContext || window.webkitAudioContext;

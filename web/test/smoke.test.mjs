@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -101,7 +101,7 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   // The game logs on stderr, which the page shows as console errors: only failures count.
   page.on('console', (m) => { if (/^whittle:|Aborted|\[error\]/.test(m.text())) errors.push(m.text()); });
   await page.setViewport(phone);
-  await openGame(page, `?dt=${dt}&steps=6`);
+  await openGame(page, `?dt=${dt}&steps=6&threads=0`);
 
   const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(size, [540, 960], 'the canvas is its CSS box times devicePixelRatio');
@@ -138,10 +138,12 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   assert.deepEqual(road, playedLevelOneRoad());
   assert.match(await readStored(page, '/data/settings.json'), /"Level": 2/);
   assert.ok(await page.evaluate(() => Module.whittleHapticCount) > 0, 'the haptic cues reached the page');
+  writeFileSync(path.join(shots, 'step-ms.json'), JSON.stringify(await page.evaluate(() =>
+    Array.from({ length: Module._whittle_timed_steps() }, (_, i) => Module._whittle_timed_step(i)))));
 
   // A reload goes on from what IndexedDB kept: the launch closes level 2 and starts level 3, as a
   // second launch does on the desktop; a lost store would start from level 1 again.
-  await openGame(page, '');
+  await openGame(page, '?threads=0');
   await page.waitForFunction(() => Module._whittle_game_time() > 0.5 && Module.whittleStored(), { timeout: 60000, polling: 100 });
   assert.match(await readStored(page, '/data/settings.json'), /"Level": 3/);
   const relaunched = roadOf(await readStored(page, '/data/analytics/progression.jsonl'));
@@ -157,4 +159,19 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   await page.screenshot({ path: path.join(shots, 'after-reload.png') });
   assert.equal(await page.evaluate(() => window.whittleMousePresses), 0, 'a finger is not also a mouse press');
   assert.deepEqual(errors, []);
+});
+
+test('the threaded build plays in a cross-origin isolated page', { timeout: gameTimeout,
+  skip: !existsSync(path.join(buildDir, 'whittle-threads.js')) && 'the web-threads preset was not built' }, async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.setViewport(phone);
+  await openGame(page, `?dt=${dt}`);
+  assert.ok(await page.evaluate(() => self.crossOriginIsolated && typeof SharedArrayBuffer === 'function'));
+  assert.match(await page.evaluate(() => Array.from(document.scripts, (s) => s.src).join(' ')), /whittle-threads\.js/);
+  await waitForGameTime(page, 3);
+  assert.ok(pictureVariety(await page.screenshot({ path: path.join(shots, 'threads.png') })) > 40);
+  assert.deepEqual(errors, []);
+  await page.close();
 });

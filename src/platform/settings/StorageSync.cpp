@@ -8,7 +8,8 @@ namespace whittle {
 
 void StorageSync::AfterWrite() {
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ if (Module.whittlePersist) Module.whittlePersist(); });
+    // Writes on a worker thread still sync the page's file system, which lives on the main thread.
+    MAIN_THREAD_EM_ASM({ if (Module.whittlePersist) Module.whittlePersist(); });
 #endif
 }
 
