@@ -20,7 +20,8 @@ foreach(dir glm nlohmann stb)
     file(CREATE_LINK "/usr/include/${dir}" "${host_headers}/${dir}" SYMBOLIC)
 endforeach()
 
-set(web_flags -fwasm-exceptions)
+# SIMD as the desktop has SSE: the lathe kernels and the mesh code vectorise (Chrome 91+, Safari 16.4+).
+set(web_flags -fwasm-exceptions -msimd128)
 if(WHITTLE_WEB_THREADS)
     list(APPEND web_flags -pthread)
 endif()
@@ -39,7 +40,7 @@ target_compile_definitions(whittle_platform PUBLIC
     GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL WHITTLE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
 target_compile_options(whittle_platform PUBLIC ${web_flags} -Wall -Wextra -Wno-unused-parameter
     -Wno-deprecated-experimental-coroutine)
-target_link_options(whittle_platform PUBLIC ${web_flags} -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1048576)
+target_link_options(whittle_platform PUBLIC ${web_flags} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576)
 target_link_libraries(whittle_platform PUBLIC
     "${web_prefix}/lib/libSDL2.a"
     "${web_prefix}/lib/libBulletDynamics.a" "${web_prefix}/lib/libBulletCollision.a" "${web_prefix}/lib/libLinearMath.a")

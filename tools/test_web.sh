@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 bash tools/setup_web.sh
 export NODE_PATH=/usr/share/nodejs
 jobs=(${WHITTLE_JOBS:+-j "$WHITTLE_JOBS"})
-cmake --preset web >/dev/null
-cmake --build --preset web "${jobs[@]}"
+for preset in web web-threads; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" "${jobs[@]}"
+done
 ctest --preset web
 (cd web/test && node --test --test-reporter=spec)
