@@ -3,11 +3,5 @@
 # Arguments go to tools/serve_web.py (--lan to reach it from a phone, --port N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup_web.sh
-export NODE_PATH=/usr/share/nodejs
-jobs=(${WHITTLE_JOBS:+-j "$WHITTLE_JOBS"})
-for preset in web web-threads; do
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" "${jobs[@]}"
-done
+bash tools/build_web.sh
 exec python3 tools/serve_web.py "$@"
