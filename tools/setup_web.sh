@@ -9,7 +9,8 @@ cache="${WHITTLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/whittle-web}"
 prefix="$cache/prefix"
 stamp="$prefix/.whittle-web-1"
 
-packages=(emscripten node-acorn chromium binaryen dpkg-dev cmake ninja-build)
+packages=(emscripten node-acorn chromium binaryen dpkg-dev xz-utils cmake ninja-build python3
+          googletest libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core)
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
@@ -31,8 +32,12 @@ fetch_sources() {
     local apt="$cache/apt"
     mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$cache/src"
     for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
+        [ -f "$f" ] && grep -q '/debian' "$f" || continue
         sed 's/^Types:.*deb\b.*/Types: deb-src/' "$f" > "$apt/sources/$(basename "$f")"
+    done
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        sed -n 's/^deb \(.*debian.*\)/deb-src \1/p' "$f" > "$apt/sources/$(basename "$f" .list)-src.list"
     done
     local opts=(-o "Dir::Etc::SourceParts=$apt/sources" -o "Dir::Etc::SourceList=/dev/null" -o "APT::Sandbox::User=root"
                 -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
