@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
 #include <cctype>
 #include <cmath>
@@ -13,19 +15,9 @@ namespace whittle {
 namespace {
 [[noreturn]] void Bad(const std::string& line) { throw std::invalid_argument(line); }
 
-#ifdef __EMSCRIPTEN__
-// The web toolchain's libc++ has no floating-point from_chars; the page's locale is always "C".
 std::from_chars_result ReadNumber(const char* first, const char* last, double& v) {
-    const std::string text(first, last);
-    char* end = nullptr;
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return {first, std::errc::invalid_argument};
-    v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return {first, std::errc::invalid_argument};
-    return {first + (end - text.c_str()), std::errc()};
+    return NumberText::Read(first, last, v);
 }
-#else
-std::from_chars_result ReadNumber(const char* first, const char* last, double& v) { return std::from_chars(first, last, v); }
-#endif
 
 // Frames a run may be asked for; far beyond any real run, well inside a long.
 constexpr double kMostFrames = 1e12;
