@@ -11,7 +11,7 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp
 # These start the desktop binary or the tools as processes, draw through EGL, run the fuzz targets'
 # corpus (built for the desktop) or need death tests (a forked process); a page has none of these.
 list(FILTER TEST_SOURCES EXCLUDE REGEX
-    "tests/app/|tests/fuzz/|core/RefFailureTest|window/GameWindowTest|render/GLRenderBackendTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
+    "tests/app/|tests/fuzz/|core/RefFailureTest|render/ShadowTest|window/GameWindowTest|render/GLRenderBackendTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
 add_executable(whittle_tests ${TEST_SOURCES})
 target_include_directories(whittle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(whittle_tests PRIVATE whittle_game whittle_platform gtest gmock gtest_main)

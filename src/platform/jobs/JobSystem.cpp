@@ -45,9 +45,11 @@ constexpr int64_t kUnitsPerThread = 4096;
 constexpr int64_t kWakeUnits = 128 * 1024;
 
 int CoreCount() {
+#ifndef __EMSCRIPTEN__  // a page has no CPU set; its worker pool caps the count instead
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
