@@ -67,12 +67,15 @@ public:
     template <class T, class... Args>
     T& AddSystem(Args&&... args);
 
-    // Engine internals used by Object and Component.
+private:
+    friend class Object;
+    friend class Component;
+
+    // What Object::SetActive, Component::SetEnabled and Object::AddComponent ask of the world.
     void ChangeActive(Object& object, bool active);
     void ChangeEnabled(Component& component, bool enabled);
     void Attach(Object& object, Component& component);
 
-private:
     void StartComponents();
     void UpdateComponents();
     // Frame updates by full checks, from one place of the Awake order to its end.

@@ -3,12 +3,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/physics/ColliderShape.h"
 #include "platform/render/Bounds.h"
 
 namespace whittle {
 
 class Mesh;
+struct ColliderShape;
 
 // Base of every collider. The collider's physics layer is its object's `layer`; it takes part in
 // physics, ray casts and pointer presses while it is enabled on an active object.

@@ -9,11 +9,11 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/physics/BuiltShape.h"
+#include "platform/physics/internal/BuiltShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TriggerPairs.h"
+#include "platform/physics/internal/TriggerPairs.h"
 
 namespace whittle {
 namespace {
