@@ -15,7 +15,7 @@ struct ColliderShape;
 class Collider : public Component {
 public:
     bool isTrigger = false;
-    vec3 center{0, 0, 0};  // local offset of the shape
+    vec3 center{0, 0, 0};  // local offset of the shape, local units
 
     // World-space box around the shape as placed now.
     Bounds bounds() const;
