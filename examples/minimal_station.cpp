@@ -23,9 +23,9 @@ using namespace whittle;
 // A piece on the lathe: it turns every frame, and a timed sequence lifts it off when it is done.
 class Turner : public Component {
 public:
-    float turnSpeed = 90;    // degrees per second about the piece's own y axis
-    double turnTime = 0.5;   // seconds of game time before the lift
-    float liftHeight = 1;    // world units
+    float turnSpeed = 90;   // degrees per second about the piece's own y axis
+    double turnTime = 0.5;  // seconds of game time before the lift
+    float liftHeight = 1;   // world units
     bool lifted = false;
 
     void Start() override { StartSequence(Turn()); }
