@@ -29,6 +29,7 @@ struct Store {
     fs::path file;
     std::map<std::string, int> values;
     bool crashBeforeRename = false;
+    bool inMemory = false;
 };
 
 Store& store() {
@@ -148,6 +149,7 @@ std::string Serialize(const std::map<std::string, int>& values) {
 }
 
 void Save(const Store& s) {
+    if (s.inMemory) return;
     auto stop = s.crashBeforeRename ? AtomicFile::Stop::BeforeRename : AtomicFile::Stop::Never;
     std::string reason = AtomicFile::Write(s.file, Serialize(s.values), stop);
     if (!reason.empty())
@@ -173,13 +175,16 @@ void Settings::DeleteAll() {
     Store& s = loaded();
     s.values.clear();
     std::error_code error;
-    fs::remove(s.file, error);
+    if (!s.inMemory) fs::remove(s.file, error);
 }
 
 void Settings::Reload() {
     store().loaded = false;
+    store().inMemory = false;
     store().values.clear();
 }
+
+void Settings::KeepInMemory() { loaded().inMemory = true; }
 
 fs::path Settings::filePath() { return store().loaded ? store().file : DefaultFile(); }
 
