@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a header under an internal/ folder is included from outside its package, or by a
 # public header of its own package (which would hand it on to the game). Tests, benchmarks and
-# fuzz targets may reach into a package; the game, the app, the tools and the examples may not.
+# fuzz targets may reach into a package; the game, the apps (app/, web/), the tools and the examples
+# may not.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,6 @@ while IFS=: read -r file line text; do
     echo "$file:$line: $why: $text" >&2
     status=1
 done < <(grep -rnE --include='*.h' --include='*.cpp' --include='*.c' \
-    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/[^/]+/internal/' src app tools examples 2>/dev/null)
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/[^/]+/internal/' src app web tools examples 2>/dev/null)
 
 exit $status
