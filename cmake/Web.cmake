@@ -26,11 +26,9 @@ if(WHITTLE_WEB_THREADS)
     list(APPEND web_flags -pthread)
 endif()
 
-file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/*.c)
+include(cmake/Sources.cmake)
 # The headless screenshot context is EGL; the page draws into its canvas instead.
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "render/OffscreenContext\\.cpp$")
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
-    src/flow/*.cpp src/turning/*.cpp src/cutting/*.cpp src/carving/*.cpp src/table/*.cpp)
 
 add_library(whittle_platform OBJECT ${PLATFORM_SOURCES})
 target_include_directories(whittle_platform PUBLIC src ${CMAKE_BINARY_DIR}/generated)

@@ -8,9 +8,10 @@ target_compile_options(gmock PRIVATE ${web_flags})
 target_compile_options(gtest_main PRIVATE ${web_flags})
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
-# These start the desktop binary or the tools as processes, or draw through EGL; a page has neither.
+# These start the desktop binary or the tools as processes, draw through EGL, run the fuzz targets'
+# corpus (built for the desktop) or need death tests (a forked process); a page has none of these.
 list(FILTER TEST_SOURCES EXCLUDE REGEX
-    "tests/app/|window/GameWindowTest|render/GLRenderBackendTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
+    "tests/app/|tests/fuzz/|core/RefFailureTest|window/GameWindowTest|render/GLRenderBackendTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
 add_executable(whittle_tests ${TEST_SOURCES})
 target_include_directories(whittle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(whittle_tests PRIVATE whittle_game whittle_platform gtest gmock gtest_main)
