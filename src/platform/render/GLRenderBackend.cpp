@@ -15,7 +15,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/render/GLName.h"
+#include "platform/render/internal/GLName.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"

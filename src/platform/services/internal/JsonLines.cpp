@@ -1,4 +1,4 @@
-#include "platform/services/JsonLines.h"
+#include "platform/services/internal/JsonLines.h"
 
 #include <fcntl.h>
 #include <unistd.h>
