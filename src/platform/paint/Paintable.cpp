@@ -38,6 +38,20 @@ uint8_t Outcode(const vec3& p, const vec3& lo, const vec3& hi) {
     return static_cast<uint8_t>((p.x < lo.x) | (p.x > hi.x) << 1 | (p.y < lo.y) << 2 | (p.y > hi.y) << 3 |
                                 (p.z < lo.z) << 4 | (p.z > hi.z) << 5);
 }
+
+// Every point of the box `local`, carried into decal space, lies beyond one side of [lo, hi].
+// The margin is far more than the rounding of carrying a vertex there, so a box passed over
+// holds no triangle that the per-vertex test would rasterise.
+bool BeyondRegion(const Bounds& local, const mat4& toDecal, const vec3& lo, const vec3& hi) {
+    const glm::mat3 magnitude(glm::abs(vec3(toDecal[0])), glm::abs(vec3(toDecal[1])), glm::abs(vec3(toDecal[2])));
+    const vec3 center(toDecal * vec4(local.center, 1));
+    const vec3 extents = magnitude * local.extents;
+    const vec3 terms = glm::abs(vec3(toDecal[3])) + magnitude * (glm::abs(local.center) + local.extents);
+    const float reach = std::max({glm::compMax(glm::abs(lo)), glm::compMax(glm::abs(hi)),
+                                  glm::compMax(glm::abs(center) + extents), glm::compMax(terms)});
+    const vec3 margin(1e-3f * reach + 1e-6f);
+    return Outcode(center + extents, lo - margin, hi + margin) & Outcode(center - extents, lo - margin, hi + margin);
+}
 }  // namespace
 
 void Paintable::Awake() {
@@ -118,24 +132,19 @@ void Paintable::CollectTexels(const DecalProjection& projection) {
     if (count == 0 || mesh.uv.size() < count) return;
 
     const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
-    if (WhollyOutside(projection, toDecal, mesh)) return;
     const vec3 lo = projection.region().min(), hi = projection.region().max();
-    decalSpace_.resize(count);
-    outcodes_.resize(count);
-    uint8_t all = 0x3f;
-    for (size_t i = 0; i < count; ++i) {
-        decalSpace_[i] = vec3(toDecal * vec4(mesh.vertices[i], 1));
-        outcodes_[i] = Outcode(decalSpace_[i], lo, hi);
-        all &= outcodes_[i];
-    }
-    if (all != 0) return;
+    chunks_.Refresh(mesh, PaintedSubMeshCount(mesh));
+    if (chunks_.chunks().empty() || BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
+    StartDecalSpace(count);
     if (slot_.size() != changed_.size()) slot_.assign(changed_.size(), 0);
-    for (size_t m = 0; m < mesh.subMeshes.size() && TakesPaint(m); ++m) {
-        const auto& sub = mesh.subMeshes[m];
-        for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+    for (const TriangleChunks::Chunk& chunk : chunks_.chunks()) {
+        if (BeyondRegion(chunk.bounds, toDecal, lo, hi)) continue;
+        const auto& sub = mesh.subMeshes[chunk.subMesh];
+        for (uint32_t t = chunk.begin; t < chunk.end; t += 3) {
             const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
             if (ia >= count || ib >= count || ic >= count) continue;
-            if (outcodes_[ia] & outcodes_[ib] & outcodes_[ic]) continue;
+            const DecalSpace space{toDecal, lo, hi, mesh};
+            if (SideOf(ia, space) & SideOf(ib, space) & SideOf(ic, space)) continue;
             RasterizeTriangle(projection, mesh, ia, ib, ic);
         }
     }
@@ -143,40 +152,29 @@ void Paintable::CollectTexels(const DecalProjection& projection) {
     for (const TexelPaint& t : texels_) slot_[t.index] = 0;
 }
 
-const Bounds& Paintable::VertexBounds(const Mesh& mesh) {
-    const bool same = boundsMesh_ == &mesh && boundsVersion_ == mesh.version() && boundsCount_ == mesh.vertices.size() &&
-                      boundsVertices_ == mesh.vertices.data();
-    if (same) return vertexBounds_;
-    vec3 lo = mesh.vertices.front(), hi = mesh.vertices.front();
-    for (const vec3& v : mesh.vertices) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
-    }
-    vertexBounds_ = Bounds::FromMinMax(lo, hi);
-    boundsMesh_ = &mesh;
-    boundsVersion_ = mesh.version();
-    boundsCount_ = mesh.vertices.size();
-    boundsVertices_ = mesh.vertices.data();
-    return vertexBounds_;
+size_t Paintable::PaintedSubMeshCount(const Mesh& mesh) const {
+    return paintedSubMeshes < 0 ? mesh.subMeshes.size()
+                                : std::min(mesh.subMeshes.size(), static_cast<size_t>(paintedSubMeshes));
 }
 
-// Every vertex lies beyond one side of the decal's box when all corners of the vertex bounds
-// do. The box is widened by far more than rounding, so this never skips what the per-vertex
-// test would paint.
-bool Paintable::WhollyOutside(const DecalProjection& projection, const mat4& toDecal, const Mesh& mesh) {
-    const Bounds& local = VertexBounds(mesh);
-    const vec3 lo = projection.region().min(), hi = projection.region().max();
-    vec3 corners[8];
-    float reach = std::max(glm::compMax(glm::abs(lo)), glm::compMax(glm::abs(hi)));
-    for (int k = 0; k < 8; ++k) {
-        const vec3 sign((k & 1) ? 1 : -1, (k & 2) ? 1 : -1, (k & 4) ? 1 : -1);
-        corners[k] = vec3(toDecal * vec4(local.center + sign * local.extents, 1));
-        reach = std::max(reach, glm::compMax(glm::abs(corners[k])));
+// Vertices are carried into decal space when a triangle of a run that reaches the box first
+// needs them; the stamp number tells which ones this stamp has carried.
+void Paintable::StartDecalSpace(size_t count) {
+    if (carried_.size() != count || ++stampNumber_ == 0) {
+        decalSpace_.resize(count);
+        outcodes_.resize(count);
+        carried_.assign(count, 0);
+        stampNumber_ = 1;
     }
-    const vec3 margin(1e-3f * reach + 1e-6f);
-    uint8_t all = 0x3f;
-    for (const vec3& c : corners) all &= Outcode(c, lo - margin, hi + margin);
-    return all != 0;
+}
+
+uint8_t Paintable::SideOf(uint32_t vertex, const DecalSpace& space) {
+    if (carried_[vertex] != stampNumber_) {
+        decalSpace_[vertex] = vec3(space.toDecal * vec4(space.mesh.vertices[vertex], 1));
+        outcodes_[vertex] = Outcode(decalSpace_[vertex], space.lo, space.hi);
+        carried_[vertex] = stampNumber_;
+    }
+    return outcodes_[vertex];
 }
 
 void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t ia, uint32_t ib,
