@@ -1,15 +1,11 @@
 #include <algorithm>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
-
-#include "flow/DataManager.h"
 #include "platform/paint/Paintable.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/services/ProgressionAnalytics.h"
+#include "support/OpenSceneAlone.h"
+#include "support/ScriptFeed.h"
 #include "support/TestWorld.h"
 #include "table/InventoryManager.h"
 #include "turning/MeshDeformer.h"
@@ -24,13 +20,8 @@ class LathePracticeScene : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/practice_lathe.json");
-        events = nlohmann::json::parse(in);
-        world().SetInputFeed([this] { Feed(); });
-        SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
-        SceneManager::LoadSceneNow(0);
-        DataManager::singleton->PlayAlone(kScene);
-        SceneManager::LoadSceneFileNow(kScene);
+        world().SetInputFeed([this] { feed.Feed(); });
+        OpenSceneAlone(kScene);
         piece = world().FindComponents<MeshDeformer>().front();
         blank = piece->Get<MeshFilter>()->sharedMesh->vertices;
     }
@@ -38,15 +29,6 @@ protected:
         MeshDeformer::ResetStatics();
         TestWorld::TearDown();
     }
-    void Feed() {
-        for (; next < events.size() && events[next]["t"].get<double>() <= Time::time() + Time::kTolerance; ++next) {
-            const auto& e = events[next];
-            for (auto [key, action] : {std::pair{"down", PointerAction::Down}, {"move", PointerAction::Move},
-                                       {"up", PointerAction::Up}})
-                if (e.contains(key)) Input::Queue({action, {e[key][0].get<float>(), e[key][1].get<float>()}});
-        }
-    }
-    double LastEventTime() const { return events.back()["t"].get<double>(); }
     bool LathePartCompleted() const {
         const auto& sent = ProgressionAnalytics::events();
         return std::any_of(sent.begin(), sent.end(), [](const ProgressionEvent& e) {
@@ -68,15 +50,14 @@ protected:
 
     static constexpr float kBlankRadius = 0.28f;
     static constexpr const char* kScene = "scenes/practice/lathe.json";
-    nlohmann::json events;
-    size_t next = 0;
+    ScriptFeed feed{"practice_lathe.json"};
     MeshDeformer* piece = nullptr;
     std::vector<vec3> blank;
 };
 
 TEST_F(LathePracticeScene, ThePartEndsAndSlotZeroHoldsTheTurnedPartedPiece) {
     Object& turned = piece->object();
-    while (Time::time() < LastEventTime() + 4 && !(LathePartCompleted() && InSlotZero(turned))) Step();
+    while (Time::time() < feed.LastEventTime() + 4 && !(LathePartCompleted() && InSlotZero(turned))) Step();
     ASSERT_TRUE(LathePartCompleted()) << "the lathe's level part ended";
     ASSERT_TRUE(InSlotZero(turned)) << "the piece that stayed on the lathe reached slot 0";
 
