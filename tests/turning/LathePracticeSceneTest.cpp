@@ -22,6 +22,7 @@ protected:
         TestWorld::SetUp();
         world().SetInputFeed([this] { feed.Feed(); });
         OpenSceneAlone(kScene);
+        // By its lathe: the farewell's dish holds a display piece of the same name that is never cut.
         piece = world().FindComponents<MeshDeformer>().front();
         blank = piece->Get<MeshFilter>()->sharedMesh->vertices;
     }
