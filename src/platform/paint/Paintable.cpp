@@ -32,6 +32,29 @@ void PaintOver(const uint8_t* texel, const Color& paint, float coverage, uint8_t
     out[3] = ToByte(coverage + texel[3] / 255.0f * (1 - coverage));
 }
 
+// Neighbouring texels mostly take one paint over one old colour, so "over" is worked out once
+// for each run of equal inputs.
+class RepeatedOver {
+public:
+    const uint8_t* Paint(const uint8_t* texel, const Color& paint, float coverage) {
+        if (!(known_ && coverage == coverage_ && paint == paint_ && std::equal(texel, texel + 4, texel_))) {
+            PaintOver(texel, paint, coverage, painted_);
+            std::copy(texel, texel + 4, texel_);
+            paint_ = paint;
+            coverage_ = coverage;
+            known_ = true;
+        }
+        return painted_;
+    }
+
+private:
+    bool known_ = false;
+    uint8_t texel_[4] = {};
+    Color paint_{0};
+    float coverage_ = 0;
+    uint8_t painted_[4] = {};
+};
+
 // Which sides of the box a point lies beyond, one bit per side: a triangle whose three
 // corners share a bit lies wholly outside.
 uint8_t Outcode(const vec3& p, const vec3& lo, const vec3& hi) {
@@ -137,19 +160,28 @@ void Paintable::CollectTexels(const DecalProjection& projection) {
     if (chunks_.chunks().empty() || BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
     StartDecalSpace(count);
     if (slot_.size() != changed_.size()) slot_.assign(changed_.size(), 0);
-    for (const TriangleChunks::Chunk& chunk : chunks_.chunks()) {
-        if (BeyondRegion(chunk.bounds, toDecal, lo, hi)) continue;
-        const auto& sub = mesh.subMeshes[chunk.subMesh];
-        for (uint32_t t = chunk.begin; t < chunk.end; t += 3) {
-            const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
-            if (ia >= count || ib >= count || ic >= count) continue;
-            const DecalSpace space{toDecal, lo, hi, mesh};
-            if (SideOf(ia, space) & SideOf(ib, space) & SideOf(ic, space)) continue;
-            RasterizeTriangle(projection, mesh, ia, ib, ic);
+    const DecalSpace space{toDecal, lo, hi, mesh};
+    for (const TriangleChunks::Group& group : chunks_.groups()) {
+        if (BeyondRegion(group.bounds, toDecal, lo, hi)) continue;
+        for (uint32_t k = group.begin; k < group.end; ++k) {
+            const TriangleChunks::Chunk& chunk = chunks_.chunks()[k];
+            if (!BeyondRegion(chunk.bounds, toDecal, lo, hi)) CollectRun(projection, chunk, space);
         }
     }
     // Leave the slots empty for the next stamp.
     for (const TexelPaint& t : texels_) slot_[t.index] = 0;
+}
+
+void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space) {
+    const Mesh& mesh = space.mesh;
+    const size_t count = mesh.vertices.size();
+    const auto& sub = mesh.subMeshes[run.subMesh];
+    for (uint32_t t = run.begin; t < run.end; t += 3) {
+        const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
+        if (ia >= count || ib >= count || ic >= count) continue;
+        if (SideOf(ia, space) & SideOf(ib, space) & SideOf(ic, space)) continue;
+        RasterizeTriangle(projection, mesh, ia, ib, ic);
+    }
 }
 
 size_t Paintable::PaintedSubMeshCount(const Mesh& mesh) const {
@@ -201,6 +233,8 @@ void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh&
     const vec2 w1Step = vec2(p2.y - p0.y, p0.x - p2.x) * inverse;
     const vec3 d0 = q0 - q2, d1 = q1 - q2;
     const vec3 qStep = d0 * w0Step.x + d1 * w1Step.x;
+    // A uniform decal paints a texel alike through every triangle, so the first one's paint stands.
+    const bool firstStands = projection.uniform();
     for (int y = y0; y <= y1; ++y) {
         const vec2 c(x0 + 0.5f, y + 0.5f);
         float w0 = Cross(p1 - c, p2 - c) * inverse;
@@ -209,6 +243,7 @@ void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh&
         const uint32_t row = static_cast<uint32_t>(y) * static_cast<uint32_t>(width);
         for (int x = x0; x <= x1; ++x, w0 += w0Step.x, w1 += w1Step.x, q += qStep) {
             if (w0 < slack0 || w1 < slack1 || 1 - w0 - w1 < slack2) continue;
+            if (firstStands && slot_[row + x] != 0) continue;
             Color color;
             const float coverage = projection.Sample(q, color);
             if (coverage > 0) Keep(row + x, coverage, color);
@@ -231,11 +266,11 @@ void Paintable::Keep(uint32_t index, float coverage, const Color& color) {
 int Paintable::Apply(Texture& target, bool record, int16_t priority) {
     auto& pixels = target.pixels();
     int written = 0;
+    RepeatedOver over;
     for (const TexelPaint& t : texels_) {
         if (priority_[t.index] > priority) continue;
         uint8_t* texel = &pixels[static_cast<size_t>(t.index) * 4];
-        uint8_t painted[4];
-        PaintOver(texel, t.color, t.coverage, painted);
+        const uint8_t* painted = over.Paint(texel, t.color, t.coverage);
         if (record) priority_[t.index] = priority;
         if (std::equal(painted, painted + 4, texel)) continue;
         std::copy(painted, painted + 4, texel);

@@ -63,6 +63,7 @@ private:
     size_t PaintedSubMeshCount(const Mesh& mesh) const;
     void ShowOnMaterials(const std::shared_ptr<Texture>& shown);
     void CollectTexels(const DecalProjection& projection);
+    void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space);
     void StartDecalSpace(size_t count);
     uint8_t SideOf(uint32_t vertex, const DecalSpace& space);
     void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c);

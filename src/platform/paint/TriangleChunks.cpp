@@ -50,6 +50,20 @@ void TriangleChunks::Build(const Mesh& mesh, size_t subMeshes) {
         }
     }
     bounds_ = chunks_.empty() ? Bounds{} : Bounds::FromMinMax(allLo, allHi);
+    BuildGroups();
+}
+
+void TriangleChunks::BuildGroups() {
+    groups_.clear();
+    for (uint32_t begin = 0; begin < chunks_.size(); begin += kGroupRuns) {
+        const uint32_t end = std::min<uint32_t>(static_cast<uint32_t>(chunks_.size()), begin + kGroupRuns);
+        vec3 lo = chunks_[begin].bounds.min(), hi = chunks_[begin].bounds.max();
+        for (uint32_t k = begin + 1; k < end; ++k) {
+            lo = glm::min(lo, chunks_[k].bounds.min());
+            hi = glm::max(hi, chunks_[k].bounds.max());
+        }
+        groups_.push_back({begin, end, Bounds::FromMinMax(lo, hi)});
+    }
 }
 
 }  // namespace whittle

@@ -16,6 +16,7 @@ class Mesh;
 class TriangleChunks {
 public:
     static constexpr uint32_t kTriangles = 64;  // triangles in a run
+    static constexpr uint32_t kGroupRuns = 16;  // runs in a group
 
     struct Chunk {
         uint32_t subMesh;
@@ -23,18 +24,27 @@ public:
         Bounds bounds;
     };
 
+    // Consecutive runs [begin, end) with the box round them all.
+    struct Group {
+        uint32_t begin, end;
+        Bounds bounds;
+    };
+
     // Brings the runs up to date with the mesh as it is now; `subMeshes` take paint.
     void Refresh(const Mesh& mesh, size_t subMeshes);
     // Runs holding at least one triangle whose corners are all vertices of the mesh.
     const std::vector<Chunk>& chunks() const { return chunks_; }
+    const std::vector<Group>& groups() const { return groups_; }
     // The box round every run; meaningless while there are none.
     const Bounds& bounds() const { return bounds_; }
 
 private:
     bool UpToDate(const Mesh& mesh, size_t subMeshes) const;
     void Build(const Mesh& mesh, size_t subMeshes);
+    void BuildGroups();
 
     std::vector<Chunk> chunks_;
+    std::vector<Group> groups_;
     Bounds bounds_;
     const Mesh* mesh_ = nullptr;
     const vec3* vertices_ = nullptr;
