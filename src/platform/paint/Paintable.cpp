@@ -176,7 +176,9 @@ void Paintable::CollectRun(const DecalProjection& projection, const TriangleChun
     const Mesh& mesh = space.mesh;
     const size_t count = mesh.vertices.size();
     const auto& sub = mesh.subMeshes[run.subMesh];
-    for (uint32_t t = run.begin; t < run.end; t += 3) {
+    // Indices changed without a new mesh version are read as far as they go.
+    const size_t end = std::min<size_t>(run.end, sub.size() - sub.size() % 3);
+    for (size_t t = run.begin; t < end; t += 3) {
         const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
         if (ia >= count || ib >= count || ic >= count) continue;
         if (SideOf(ia, space) & SideOf(ib, space) & SideOf(ic, space)) continue;
