@@ -20,6 +20,8 @@ public:
 
     // True when it can paint nothing: a flat box, no strength, or a pose that is not a number.
     bool empty() const { return empty_; }
+    // True when every point it covers takes the same colour and coverage (the round spot).
+    bool uniform() const { return shape_ == nullptr; }
     const mat4& worldToDecal() const { return worldToDecal_; }
     // Decal-space box of everything the stamp can reach.
     const Bounds& region() const { return region_; }
