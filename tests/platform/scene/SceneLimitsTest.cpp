@@ -161,6 +161,9 @@ TEST_F(SceneLimits, PrefabsThatFanOutPastTheObjectLimitAreRefused) {
 }
 
 TEST_F(SceneLimits, AssetPathsTheSystemCannotResolveAreRefusedNotThrown) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's file system has neither the name limits nor the link loops of the desktop's";
+#endif
     std::filesystem::create_symlink("loop_b", assets / "loop_a");
     std::filesystem::create_symlink("loop_a", assets / "loop_b");
     std::string longPath;
