@@ -44,7 +44,7 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
              {"--headless --dt 1e-300 --seconds 1", "--seconds 1 is out of range: at most 1e12 frames of --dt"},
              {"--headless --dt 1e400", "--dt 1e400 is out of range"},
              {"--headless --frames 99999999999999999999", "--frames 99999999999999999999 is out of range"},
-             {"--headless --frames 2000000000000", "--frames 2000000000000 is out of range: at most 1e12 frames"},
+             {"--headless --frames 2000000000000", "--frames 2000000000000 is out of range: at most 1000000000000"},
              {"--headless --seed 5000000000", "--seed 5000000000 is out of range: at most 4294967295"},
              {"--headless --input " + (dir.path() / "huge.json").string(),
               "huge.json: at line 2, column 12: not valid JSON: [json.exception.out_of_range.406] number overflow"},

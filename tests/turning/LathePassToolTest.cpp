@@ -79,7 +79,7 @@ TEST_F(LathePassTool, BadArgumentsGiveOneLineAndExitTwo) {
         std::string args, message;
     };
     for (const Case& c : std::vector<Case>{
-             {Files() + " --brush 4" + rest, "--brush needs 0, 1, 2 or 3, not '4'"},
+             {Files() + " --brush 4" + rest, "--brush 4 is out of range: at most 3"},
              {Files() + " --brush 0 --center 0,0" + " --brush-pos 0,1,0 --size 1 --depth 0 --lerp 1",
               "--center needs X,Y,Z, not '0,0'"},
              {Files() + " --brush 0" + rest + " --passes 0", "--passes needs a positive whole number"},
