@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,9 +25,10 @@ struct NumberText {
         const double v = std::strtod(text.c_str(), &end);
         if (end == text.c_str()) return {first, std::errc::invalid_argument};
         const char* stop = first + (end - text.c_str());
-        if (errno == ERANGE || v > static_cast<double>(std::numeric_limits<T>::max()) ||
-            v < -static_cast<double>(std::numeric_limits<T>::max()))
-            return {stop, std::errc::result_out_of_range};
+        // "inf" and "nan" read as from_chars reads them; only a number too large is out of range.
+        const bool tooLarge = std::isfinite(v) && (v > static_cast<double>(std::numeric_limits<T>::max()) ||
+                                                   v < -static_cast<double>(std::numeric_limits<T>::max()));
+        if ((errno == ERANGE && std::isinf(v)) || tooLarge) return {stop, std::errc::result_out_of_range};
         value = static_cast<T>(v);
         return {stop, std::errc()};
 #else

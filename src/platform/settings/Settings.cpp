@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,10 +50,12 @@ fs::path CorruptPath(const fs::path& file, int number) {
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
 #ifdef __EMSCRIPTEN__
     // The page's file system has neither renameat2 nor hard links, and the page is its only writer.
-    std::error_code error;
-    if (fs::exists(to, error) || error) return false;
-    fs::rename(from, to, error);
-    return !error;
+    struct stat there;
+    if (::lstat(to.c_str(), &there) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
 #else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
