@@ -129,6 +129,15 @@ TEST_P(EveryPlane, PiecesAreClosedAtExactPositions) {
 
 INSTANTIATE_TEST_SUITE_P(MeshSlicer, EveryPlane, ::testing::ValuesIn(Cases()));
 
+// The fine torus whose caps once showed a crack of a weld width, cut as the benchmark cuts it.
+TEST(MeshSlicer, AFineTorusIsCutIntoExactlyClosedPieces) {
+    const Mesh torus = SliceTestMeshes::ExactlyClosed(SliceTestMeshes::Torus(0.35f, 0.12f, 500, 200));
+    auto pieces = MeshSlicer::Slice(torus, vec3(0.03f, 0.02f, -0.01f), vec3(0.3f, 1, 0.2f), kCap);
+    ASSERT_TRUE(pieces);
+    EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->first).empty());
+    EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->second).empty());
+}
+
 struct TipCase {
     const char* name;
     float radius;
