@@ -129,13 +129,22 @@ TEST_P(EveryPlane, PiecesAreClosedAtExactPositions) {
 
 INSTANTIATE_TEST_SUITE_P(MeshSlicer, EveryPlane, ::testing::ValuesIn(Cases()));
 
-// The fine torus whose caps once showed a crack of a weld width, cut as the benchmark cuts it.
+// The fine torus whose caps once showed a crack of a weld width, cut by the benchmark's plane and
+// by planes a fraction of a weld width from its rings (which once opened it).
 TEST(MeshSlicer, AFineTorusIsCutIntoExactlyClosedPieces) {
     const Mesh torus = SliceTestMeshes::ExactlyClosed(SliceTestMeshes::Torus(0.35f, 0.12f, 500, 200));
-    auto pieces = MeshSlicer::Slice(torus, vec3(0.03f, 0.02f, -0.01f), vec3(0.3f, 1, 0.2f), kCap);
-    ASSERT_TRUE(pieces);
-    EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->first).empty());
-    EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->second).empty());
+    const std::vector<Plane> planes{
+        {vec3(0.03f, 0.02f, -0.01f), vec3(0.3f, 1, 0.2f)},
+        {vec3(-1.08987333e-05f, 0, 1.8695855e-05f), vec3(0.50364387f, -5.18726893e-06f, -0.863945544f)},
+        {vec3(0, 0.0674392134f, 0), vec3(1.69666946e-05f, 1.00001383f, 9.83419795e-06f)},
+        {vec3(0, -0.00752057927f, 0), vec3(-7.61880256e-06f, 1.00001144f, -1.01584028e-05f)},
+    };
+    for (const Plane& plane : planes) {
+        auto pieces = MeshSlicer::Slice(torus, plane.point, plane.normal, kCap);
+        ASSERT_TRUE(pieces);
+        EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->first).empty());
+        EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->second).empty());
+    }
 }
 
 struct TipCase {
