@@ -18,6 +18,10 @@ struct CommandLine {
     bool showFps = false;
     unsigned seed = 1;
     std::string scene;        // empty: the build's launch scene
+    bool autoplay = false;
+    std::optional<int> levels;  // with autoplay: stop after this many completed levels
+    std::optional<int> level;   // play this level, as a launch whose stored count is one less
+    std::string shotsDir;     // with autoplay: PNGs of every level part's start and end
     bool help = false;
 
     // Throws std::invalid_argument with one line that names the problem.

@@ -1,9 +1,7 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -60,9 +58,6 @@ json ParseScript(const std::filesystem::path& file) {
     return j;
 }
 
-bool FitsAFloat(const json& number) {
-    return number.is_number() && std::abs(number.get<double>()) <= std::numeric_limits<float>::max();
-}
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
@@ -70,25 +65,9 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     if (!j.is_array()) Bad(file, "/", "expected an array of pointer events");
     InputScript script;
     for (size_t i = 0; i < j.size(); ++i) {
-        std::string at = "/" + std::to_string(i);
-        const json& e = j[i];
-        if (!e.is_object()) Bad(file, at, "expected {\"t\": seconds, \"down\"|\"move\"|\"up\": [x, y]}");
-        if (!e.contains("t") || !e["t"].is_number() || e["t"].get<double>() < 0)
-            Bad(file, at + "/t", "expected a game time of 0 or more seconds");
-        Entry entry{e["t"].get<double>(), {}};
-        int actions = 0;
-        for (const auto& [key, value] : e.items()) {
-            if (key == "t") continue;
-            if (key == "down") entry.event.action = PointerAction::Down;
-            else if (key == "move") entry.event.action = PointerAction::Move;
-            else if (key == "up") entry.event.action = PointerAction::Up;
-            else Bad(file, at + "/" + key, "unknown key '" + key + "'");
-            if (!value.is_array() || value.size() != 2 || !FitsAFloat(value[0]) || !FitsAFloat(value[1]))
-                Bad(file, at + "/" + key, "expected a screen point [x, y] in pixels");
-            entry.event.position = vec2(value[0].get<float>(), value[1].get<float>());
-            ++actions;
-        }
-        if (actions != 1) Bad(file, at, "expected exactly one of \"down\", \"move\" and \"up\"");
+        Entry entry;
+        if (auto problem = TimedPointerEvent::Read(j[i], entry))
+            Bad(file, "/" + std::to_string(i) + problem->at, problem->what);
         script.entries.push_back(entry);
     }
     std::stable_sort(script.entries.begin(), script.entries.end(),

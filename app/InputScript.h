@@ -2,17 +2,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/core/Input.h"
+#include "platform/scene/TimedPointerEvent.h"
 
 namespace whittle {
 
 // A recorded pointer: events applied at the first frame whose game time reaches their time.
 class InputScript {
 public:
-    struct Entry {
-        double time;
-        PointerEvent event;
-    };
+    using Entry = TimedPointerEvent;
 
     // Throws std::runtime_error naming the file and, where it can, the place.
     static InputScript Load(const std::filesystem::path& file);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
+#include "OnDemandBackend.h"
 #include "flow/DataManager.h"
 #include "flow/Manager.h"
 #include "platform/core/Paths.h"
@@ -14,7 +16,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/GLRenderBackend.h"
-#include "platform/render/NullRenderBackend.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
@@ -63,6 +64,12 @@ bool IsLaunchScene(const std::string& assetPath) {
     return file && launch && *file == *launch;
 }
 
+// One line on stderr and exit 1: the built-in player could not finish.
+int Stall(const std::string& line) {
+    std::fprintf(stderr, "whittle: autoplay: %s\n", line.c_str());
+    return 1;
+}
+
 int SaveScreenshot(const GLRenderBackend& gl, const std::string& file) {
     std::string problem;
     if (!Screenshot::WritePng(file, Screen::width(), Screen::height(), gl.ReadPixels(Screen::width(), Screen::height()),
@@ -75,6 +82,7 @@ int SaveScreenshot(const GLRenderBackend& gl, const std::string& file) {
 int Runner::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
 
 long Runner::FramesToRun() const {
+    if (RunsUntilLevels()) return std::numeric_limits<long>::max();
     if (options_.frames) return *options_.frames;
     double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
     return static_cast<long>(std::ceil(seconds / options_.dt - Time::kTolerance));
@@ -92,6 +100,8 @@ std::optional<int> Runner::Prepare(InputScript& script) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    if (auto problem = ShotFolder::Check(options_.shotsDir); problem && !options_.shotsDir.empty())
+        return Fail(*problem);
     return CheckSceneOption();
 }
 
@@ -109,15 +119,25 @@ std::optional<int> Runner::PrepareData() {
     std::string problem;
     if (!PrepareDataDir(dataDir, problem)) return Fail(problem);
     Paths::SetDataDir(dataDir);
+    if (!options_.shotsDir.empty() && !shots_.Open(options_.shotsDir, problem)) return Fail(problem);
     Settings::Reload();
+    if (options_.level) {
+        // A launch whose stored count is one less plays level N; the player's file keeps their own count.
+        Settings::KeepInMemory();
+        Settings::SetInt("Level", *options_.level - 1);
+    }
     Random::Seed(options_.seed);
     Screen::SetSize(options_.width, options_.height);
     Time::Reset();
     return std::nullopt;
 }
 
-std::optional<int> Runner::StartWorld(World& world, InputScript& script) {
-    world.SetInputFeed([&script] { script.Feed(Time::time()); });
+std::optional<int> Runner::StartWorld(World& world, InputScript& script, OnDemandBackend* onDemand) {
+    world.SetInputFeed([this, &script, onDemand] {
+        if (!options_.autoplay) return script.Feed(Time::time());
+        autoplayer_.Feed();
+        if (onDemand && shots_.open() && !autoplayer_.shotsDue().empty()) onDemand->DrawNextFrame();
+    });
     try {
         if (options_.scene.empty() || IsLaunchScene(options_.scene)) {
             SceneManager::LoadSceneNow(0);
@@ -138,6 +158,8 @@ std::optional<int> Runner::OpenSceneAlone() {
     if (Manager::singleton.alive() && !DataManager::singleton.alive())
         return Fail("--scene " + options_.scene + ": its level sequencer needs the DataManager of the launch scene " +
                     SceneManager::build().scenes.front() + ", which has none");
+    if (options_.autoplay && !Manager::singleton.alive())
+        return Fail("--autoplay: the scene " + options_.scene + " has no level sequencer (Manager) to play");
     return std::nullopt;
 }
 
@@ -147,7 +169,7 @@ int Runner::RunHeadless() {
     // The GPU is touched only for a screenshot, and then only in the last frame.
     std::unique_ptr<OffscreenContext> offscreen;
     std::unique_ptr<GLRenderBackend> gl;
-    if (!options_.screenshot.empty()) {
+    if (!options_.screenshot.empty() || !options_.shotsDir.empty()) {
         std::string problem;
         offscreen = OffscreenContext::Create(options_.width, options_.height, problem);
         if (!offscreen) return Fail(problem);
@@ -161,16 +183,21 @@ int Runner::RunHeadless() {
     if (auto failed = PrepareData()) return *failed;
     GLRenderBackend* glBackend = gl.get();
 
+    auto backend = std::make_unique<OnDemandBackend>(std::move(gl));
+    OnDemandBackend* onDemand = backend.get();
+
     World world;
     WorldSetup::InstallSystems(world);
-    auto& render = world.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
-    if (auto failed = StartWorld(world, script)) return *failed;
+    world.AddSystem<RenderSystem>(std::move(backend));
+    if (auto failed = StartWorld(world, script, onDemand)) return *failed;
     long frames = FramesToRun();
     for (long f = 0; f < frames; ++f) {
-        if (gl && f == frames - 1) render.SetBackend(std::move(gl));
+        if (f == frames - 1 && !options_.screenshot.empty()) onDemand->DrawNextFrame();
         world.Step(options_.dt);
+        if (!options_.autoplay) continue;
+        if (auto over = AfterAutoplayFrame(glBackend)) return *over;
     }
-    return glBackend ? SaveScreenshot(*glBackend, options_.screenshot) : 0;
+    return options_.screenshot.empty() ? 0 : SaveScreenshot(*glBackend, options_.screenshot);
 }
 
 int Runner::RunWindow() {
@@ -194,17 +221,20 @@ int Runner::RunWindow() {
     WorldSetup::InstallSystems(world);
     auto& render = world.AddSystem<RenderSystem>(std::move(gl));
     if (options_.showFps) render.SetOverlayHook([&fps] { fps.Draw(); });
-    if (auto failed = StartWorld(world, script)) return *failed;
+    if (auto failed = StartWorld(world, script, nullptr)) return *failed;
 
     // --seconds (game time) or --frames end a window run too, handy with --screenshot.
+    // The built-in player keeps the fixed frame time, so it plays as it does headless.
     double last = window->Seconds();
     for (long f = 0;; ++f) {
         if (!window->PollEvents()) return 0;
         double now = window->Seconds();
-        double step = f == 0 ? options_.dt : std::clamp(now - last, 1e-4, kLongestFrame);
+        double step = f == 0 || options_.autoplay ? options_.dt : std::clamp(now - last, 1e-4, kLongestFrame);
         last = now;
         fps.Tick(step);
         world.Step(step);
+        if (options_.autoplay)
+            if (auto over = AfterAutoplayFrame(glBackend)) return *over;
         bool lastFrame = options_.frames ? f + 1 >= *options_.frames
                                          : options_.seconds && Time::time() >= *options_.seconds - Time::kTolerance;
         if (lastFrame && !options_.screenshot.empty()) {
@@ -214,6 +244,19 @@ int Runner::RunWindow() {
         if (lastFrame) break;
     }
     return 0;
+}
+
+std::optional<int> Runner::AfterAutoplayFrame(const GLRenderBackend* gl) {
+    for (const std::string& name : autoplayer_.shotsDue()) {
+        if (!gl || !shots_.open()) break;
+        std::string problem;
+        auto png = Screenshot::EncodePng(Screen::width(), Screen::height(),
+                                         gl->ReadPixels(Screen::width(), Screen::height()), problem);
+        if (png.empty() || !shots_.Write(name, png, problem)) return Fail(problem);
+    }
+    if (std::string stalled = autoplayer_.Stalled(); !stalled.empty()) return Stall(stalled);
+    if (autoplayer_.levelsCompleted() >= options_.levels.value_or(1)) return 0;
+    return std::nullopt;
 }
 
 }  // namespace whittle

@@ -3,16 +3,21 @@
 
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "ShotFolder.h"
+#include "flow/Autoplayer.h"
 
 namespace whittle {
 
+class GLRenderBackend;
+class OnDemandBackend;
 class World;
 
 // Runs the game from the launch scene: headless with a fixed frame time, or in a window.
 class Runner {
 public:
     explicit Runner(CommandLine options) : options_(std::move(options)) {}
-    // The process exit code: 0 when the run ended as asked, 2 for bad input or setup.
+    // The process exit code: 0 when the run ended as asked, 1 when the built-in player found a
+    // level part that did not end, 2 for bad input or setup.
     int Run();
 
 private:
@@ -26,11 +31,16 @@ private:
     // A scene given on the command line must be a file inside the asset folder.
     std::optional<int> CheckSceneOption() const;
     // The world's systems and the launch scene; an exit code when the scene does not load.
-    std::optional<int> StartWorld(World& world, InputScript& script);
+    std::optional<int> StartWorld(World& world, InputScript& script, OnDemandBackend* onDemand);
     std::optional<int> OpenSceneAlone();
     long FramesToRun() const;
+    // After each frame of autoplay: the shots of the frame, then an exit code once the run is over.
+    std::optional<int> AfterAutoplayFrame(const GLRenderBackend* gl);
+    bool RunsUntilLevels() const { return options_.autoplay && !options_.seconds && !options_.frames; }
 
     CommandLine options_;
+    Autoplayer autoplayer_;
+    ShotFolder shots_;
 };
 
 }  // namespace whittle

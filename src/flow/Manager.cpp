@@ -3,6 +3,7 @@
 #include "flow/DataManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
@@ -34,6 +35,8 @@ Sequence Manager::ActiveStream(int level) {
     cam->orthographic = cameras[level]->Get<Camera>()->orthographic;
     co_await Wait(0.6);
     managers[level]->Activate();
+    activatedPart_ = level;
+    activatedAt_ = Time::time();
 }
 
 void Manager::NextPart() { EndPart(doneButton); }

@@ -29,6 +29,12 @@ public:
     void Active(int level);
 
     int nextLevelForTests() const { return nextLevel; }
+    // The part activated last (-1 before the first) and the game time of its activation: the
+    // built-in player times its pointer from there.
+    int activatedPart() const { return activatedPart_; }
+    double activatedAt() const { return activatedAt_; }
+    // The active part, or the level after its last part, is ending.
+    bool partEnding() const { return ending_; }
 
 private:
     void EndPart(Ref<Object>& button);
@@ -37,6 +43,8 @@ private:
 
     Ref<PartManager> activeManager;
     int nextLevel = 0;
+    int activatedPart_ = -1;
+    double activatedAt_ = 0;
     bool ending_ = false;  // a part or the level is ending: further requests wait for the next part
 };
 

@@ -20,7 +20,13 @@ Ray DragableController::SurfaceRay() {
     return Camera::main()->ScreenPointToRay(Input::position() + vec2(0, kAbovePointer));
 }
 
+// Once the table's part has ended its managers are gone, and a piece is no longer the player's to move.
+bool DragableController::TableIsOpen() {
+    return PlacesManager::singleton.alive() && InventoryManager::singleton.alive();
+}
+
 void DragableController::OnPointerDown() {
+    if (!TableIsOpen()) return;
     PlacesManager::singleton->ActivePlaces(*this);
     transform().SetParent(nullptr, true);
     transform().SetLocalScale(scale);
@@ -30,6 +36,7 @@ void DragableController::OnPointerDown() {
 }
 
 void DragableController::OnPointerDrag() {
+    if (!TableIsOpen()) return;
     Ray ray = SurfaceRay();
     RaycastHit surface;
     if (!Physics::Raycast(ray, surface, kRayLength, LayerMask::Of({"Table", "Parts"}))) return;
@@ -56,6 +63,7 @@ bool DragableController::PreviewOnPlaceUnderPointer(const Ray& ray) {
 }
 
 void DragableController::OnPointerUp() {
+    if (!TableIsOpen()) return;
     InventoryManager::singleton->UnBlock();
     DropPlaceManager* place = nullptr;
     RaycastHit hit;

@@ -25,6 +25,7 @@ public:
 private:
     // From the main camera through the point 400 pixels above the pointer.
     static Ray SurfaceRay();
+    static bool TableIsOpen();
     bool PreviewOnPlaceUnderPointer(const Ray& ray);
 
     Ref<DropPlaceManager> prevPlace;

@@ -207,14 +207,19 @@ WHITTLE_COMPONENT(InventoryManager) {
         .Operation("Close", &InventoryManager::Close)
         .RequireReferences()
         .Check([](const InventoryManager& m, const SceneCheck& s) {
-            s.AtLeast(m.objects, 10, "objects", "(a piece for every inventory slot 0 to 9)");
+            s.AtLeast(m.objects, InventoryManager::kSlotCount, "objects", "(a piece for every inventory slot 0 to 9)");
             s.AtLeast(m.objectsPosition, m.objects.size(), "objectsPosition", "(an anchor per slot)");
             s.AtLeast(m.objectsScale, m.objects.size(), "objectsScale", "(a scale per slot)");
             s.AtLeast(m.panels, m.objects.size(), "panels", "(a panel per slot)");
             s.AtLeast(m.activeImages, m.objects.size(), "activeImages", "(a slot image per slot)");
-            for (size_t i = 0; i < m.objects.size(); ++i)
-                if (!m.objects[i]->Get<DragableController>())
-                    s.Fail("objects/" + std::to_string(i), "every piece needs a DragableController");
+            for (size_t i = 0; i < m.objects.size(); ++i) {
+                const size_t dragables = m.objects[i]->GetAll<DragableController>().size();
+                if (dragables != 1)
+                    s.Fail("objects/" + std::to_string(i),
+                           "every piece needs one DragableController, found " + std::to_string(dragables));
+                if (!m.panels[i]->Get<RectTransform>())
+                    s.Fail("panels/" + std::to_string(i), "every slot's panel needs a RectTransform");
+            }
         });
 }
 

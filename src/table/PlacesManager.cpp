@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "table/DragableController.h"
 #include "table/DropPlaceManager.h"
+#include "table/InventoryManager.h"
 
 namespace whittle {
 
@@ -47,8 +48,17 @@ void PlacesManager::EndCheck() {
     });
     if (!allDropped || !once) return;
     once = false;
+    EndDragging();
     Manager::singleton->NextPart();
     Destroy(*this);
+}
+
+// The part is over: no piece of the strip may be picked up any more.
+void PlacesManager::EndDragging() {
+    if (!InventoryManager::singleton.alive()) return;
+    for (const Ref<Object>& piece : InventoryManager::singleton->objects)
+        if (piece.alive())
+            for (DragableController* dragable : piece->GetAll<DragableController>()) dragable->SetEnabled(false);
 }
 
 void PlacesManager::ProgressCheck() {

@@ -27,6 +27,8 @@ public:
     void ProgressCheck();
 
 private:
+    void EndDragging();
+
     bool once = true;
 };
 

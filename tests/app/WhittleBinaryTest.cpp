@@ -11,29 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "support/InputScriptTime.h"
-#include "support/TempDataDir.h"
+#include "support/WhittleBinary.h"
 
 namespace whittle::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-class WhittleBinary : public ::testing::Test {
-protected:
-    // Runs the game; stderr goes to a file so the test can read the message.
-    int Run(const std::string& args) {
-        std::string command = std::string(WHITTLE_BINARY) + " " + args + " >" + (dir.path() / "out.txt").string() +
-                              " 2>" + (dir.path() / "err.txt").string();
-        fs::create_directories(dir.path());
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string err() { return ReadText(dir.path() / "err.txt"); }
-    fs::path data() { return dir.path() / "data"; }
-    std::string Lines(const std::string& file) { return ReadText(data() / file); }
-
-    TempDataDir dir;
-};
 
 TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
     fs::create_directories(dir.path());
@@ -71,6 +52,16 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
               "far.json: at /0/down: expected a screen point [x, y] in pixels"},
              {"--headless --input " + (dir.path() / "syntax.json").string(), "syntax.json: at line 1, column 10: not valid JSON"},
              {"--headless --input " + dir.path().string(), dir.path().string() + ": is a folder, not an input file"},
+             {"--headless --autoplay --input " + (dir.path() / "bad.json").string(), "give --autoplay or --input, not both"},
+             {"--headless --levels 2", "--levels counts the levels --autoplay plays; give --autoplay too"},
+             {"--headless --autoplay --levels 0", "--levels needs a positive whole number, not '0'"},
+             {"--headless --shots " + (dir.path() / "shots").string(), "--shots takes its pictures as --autoplay plays"},
+             {"--headless --autoplay --shots " + (dir.path() / "file").string(), "file is a file, not a folder"},
+             {"--headless --autoplay --shots " + dir.path().string(), "is not empty; shots go into a new or empty folder"},
+             {"--headless --autoplay --screenshot x.png", "--screenshot with --autoplay needs --seconds or --frames"},
+             {"--headless --level 0", "--level needs a positive whole number, not '0'"},
+             {"--headless --level -3", "--level needs a positive whole number, not '-3'"},
+             {"--headless --level 2147483648", "--level 2147483648 is out of range: at most 2147483647"},
          }) {
         EXPECT_EQ(Run(c.args + " --data-dir " + data().string()), 2) << c.args;
         EXPECT_NE(err().find(c.message), std::string::npos) << c.args << "\n" << err();
@@ -147,32 +138,6 @@ TEST_F(WhittleBinary, OneBadValueInTheSettingsKeepsTheProgress) {
 
 namespace whittle::test {
 namespace {
-
-// The progression road of the analytics file: "Start Level 1; Complete Level 1 Part 0; ...".
-std::string ProgressionRoadOf(const std::string& text) {
-    std::string road;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        auto j = nlohmann::json::parse(line);
-        road += j["status"].get<std::string>() + " " + j["text"].get<std::string>() + "; ";
-    }
-    return road;
-}
-
-// What a played level 1 reports: every level part's start and completion in order, the last part's
-// completion reported as part 6 by the level's end, then the next level's start.
-std::string PlayedLevelOneRoad() {
-    // Every variant of level 1 places the one road of stations.
-    std::ifstream in(std::string(WHITTLE_ASSET_DIR) + "/prefabs/road.json");
-    auto prefab = nlohmann::json::parse(in);
-    size_t parts = 0;
-    for (const auto& o : prefab.at("objects").at(0).at("children"))
-        if (o.value("id", std::string()) == "managers") parts = o.at("components").at(0).at("managers").size();
-    std::string road = "Start Level 1; ";
-    for (size_t i = 0; i + 1 < parts; ++i)
-        road += "Complete Level 1 Part " + std::to_string(i) + "; Start Level 1 Part " + std::to_string(i + 1) + "; ";
-    return road + "Complete Level 1 Part 6; Complete Level 1; Start Level 2; ";
-}
 
 // The player plays every station of level 1 and presses next day: every level part transition is
 // reported and the next level begins.

@@ -176,5 +176,25 @@ TEST_F(DragAndDrop, TheBarFillsPlaceByPlaceAndTheLastEndsThePartOnce) {
     EXPECT_FALSE(strip->activeSelf());
 }
 
+TEST_F(DragAndDrop, OnceThePartHasEndedNoPieceCanBePickedUp) {
+    PutOnPlace(0, 0);
+    PutOnPlace(7, 1);
+    PutOnPlace(8, 2);
+    PutOnPlace(9, 3);
+    ASSERT_EQ(table->Get<PlacesManager>(), nullptr);
+    // Pieces that never entered the strip were made draggable too; placed ones are done with it.
+    for (int i = 0; i < kSlots; ++i)
+        if (auto* dragable = pieces[i]->Get<DragableController>()) EXPECT_FALSE(dragable->enabled()) << i;
+    // Even a piece switched back on: the table it would be dragged to is gone.
+    DragableController& dragable = *pieces[1]->Get<DragableController>();
+    dragable.SetEnabled(true);
+    Transform* on = pieces[1]->transform().parent();
+    dragable.OnPointerDown();
+    dragable.OnPointerDrag();
+    dragable.OnPointerUp();
+    Step();
+    EXPECT_EQ(pieces[1]->transform().parent(), on);
+}
+
 }  // namespace
 }  // namespace whittle::test

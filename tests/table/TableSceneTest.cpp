@@ -28,7 +28,19 @@ TEST_F(TableScene, MissingTablePiecesAreNamedWithTheirPlace) {
              auto& components = (*FindObject(level["objects"], "cheese"))["components"];
              components.erase(components.size() - 1);  // its DragableController
          },
-         "objects/8: every piece needs a DragableController"},
+         "objects/8: every piece needs one DragableController, found 0"},
+        {[](json& level) {
+             auto& components = (*FindObject(level["objects"], "cheese"))["components"];
+             components.push_back(components.back());
+         },
+         "objects/8: every piece needs one DragableController, found 2"},
+        {[](json& level) {
+             const std::string panel = ComponentOf(level, "managers", "InventoryManager")["panels"][3];
+             auto& components = (*FindObject(level["objects"], panel.substr(1)))["components"];
+             for (size_t i = 0; i < components.size(); ++i)
+                 if (components[i]["type"] == "RectTransform") components.erase(i);
+         },
+         "panels/3: every slot's panel needs a RectTransform"},
         {[](json& level) { ComponentOf(level, "managers", "InventoryManager")["panels"].erase(9); },
          "panels: needs at least 10 entries (a panel per slot), found 9"},
         {[](json& level) { ComponentOf(level, "plate", "PlacesManager")["places"] = json::array(); },

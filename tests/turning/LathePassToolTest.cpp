@@ -107,5 +107,16 @@ TEST_F(LathePassTool, NegativeValuesFollowTheirFlag) {
     EXPECT_EQ(Stdout(), "moved=3 paint=1\n");
 }
 
+// A mesh 1e19 across cut by a brush 1e31 wide: numbers past a float come out, and nothing is written.
+TEST_F(LathePassTool, APassThatCannotBeComputedWritesNothingAndExitsTwo) {
+    WriteText(In(), "v 0 1e19 0\nv 0 0 1e19\nv 0 -1e19 0\nv 1e19 1e19 0\nv 1e19 0 1e19\nv 1e19 -1e19 0\n"
+                    "f 1 2 5 4\nf 2 3 6 5\n");
+    EXPECT_EQ(Run(Files() + " --brush 1 --center 0,0,0 --brush-pos 5e18,0,0 --size 1e31 --depth 1e19 --lerp 0.5"), 2);
+    EXPECT_EQ(Stdout(), "");
+    EXPECT_EQ(Stderr(), "lathe_pass: the mesh has a number too large to compute (vertex 1); " + Out().string() +
+                            " is not written\n");
+    EXPECT_FALSE(fs::exists(Out()));
+}
+
 }  // namespace
 }  // namespace whittle::test

@@ -3,6 +3,7 @@ the interface and the strip are the same for every level."""
 import json
 import os
 
+from level import autoplay
 from level.common import obj, prop, ui, button, rect, image, label, DOT, BOTTOM, TOP, CENTER, TOP_LEFT, WOOD
 from level.stations.customer import COUNTER_VIEW
 
@@ -155,7 +156,8 @@ def road_objects(stations):
         pieces.setdefault(slot, empty_slot(slot))
     world = [o for s in stations for o in s.world]
     interface = [o for s in stations for o in s.interface]
-    return [*world, *(pieces[i] for i in range(SLOTS)), managers(stations, pieces, strip_scale), canvas(interface)]
+    return [*world, *(pieces[i] for i in range(SLOTS)), managers(stations, pieces, strip_scale), canvas(interface),
+            *autoplay.scripts(stations)]
 
 
 def play(stations, start=LEVEL_START):

@@ -65,7 +65,7 @@ int Run(int argc, char** argv) {
     const auto flags = ReadFlags(argc, argv);
     const vec3 point = ReadVector("--point", flags.at("--point"));
     const vec3 normal = ReadVector("--normal", flags.at("--normal"));
-    if (glm::length(normal) <= 0) throw BadInput("--normal must not be zero");
+    if (normal == vec3(0)) throw BadInput("--normal must not be zero");
     whittle::Mesh mesh;
     try {
         mesh = whittle::ObjLoader::Load(flags.at("--mesh"));

@@ -12,6 +12,8 @@ namespace whittle {
 namespace {
 // Frames are cut into steps at least this short.
 constexpr float kMaxStep = 1.0f / 120.0f;
+// Steps of one frame at most, so a frame's cost stays bounded.
+constexpr int kMaxSteps = 10000;
 
 // 1 at the handle, falling smoothly to 0 at the radius.
 float Falloff(float distance, float radius) {
@@ -70,24 +72,45 @@ bool ElasticDeformer::Advance(float dt) {
     shifts_.clear();
     for (int b = 0; b < static_cast<int>(benders.size()); ++b) shifts_.push_back(HandleShift(b));
     const float k = std::max(stiffness, 0.0f), c = std::max(damping, 0.0f);
-    // Steps no longer than the spring's own time scale keep any stiffness stable.
+    // Steps no longer than the spring's own time scale keep the explicit steps stable.
     const float shortest = std::min(kMaxStep, 1 / (std::sqrt(k) + c + 1e-6f));
-    const int steps = std::clamp(static_cast<int>(std::ceil(dt / shortest)), 1, 10000);
+    const double wanted = std::ceil(double(dt) / double(shortest));
+    // A spring stiffer than the steps can follow takes implicit steps, stable at any length.
+    const bool implicit = wanted > kMaxSteps;
+    const double count = implicit ? std::ceil(double(dt) / double(kMaxStep)) : wanted;
+    const int steps = static_cast<int>(std::clamp(count, 1.0, double(kMaxSteps)));
     const float h = dt / steps;
     for (size_t i = 0; i < influenced_.size(); ++i) {
         vec3 target(0);
         for (const auto& [b, w] : influenced_[i].weights) target += shifts_[b] * w;
         vec3& x = offset_[i];
         vec3& v = velocity_[i];
-        // Semi-implicit Euler: velocity first, then position.
         const vec3 before = x;
-        for (int s = 0; s < steps; ++s) {
-            v += (k * (target - x) - c * v) * h;
-            x += v * h;
+        if (implicit) {
+            ImplicitSteps(x, v, target, k, c, h, steps);
+        } else {
+            // Semi-implicit Euler: velocity first, then position.
+            for (int s = 0; s < steps; ++s) {
+                v += (k * (target - x) - c * v) * h;
+                x += v * h;
+            }
         }
         moved = moved || x != before;
     }
     return moved;
+}
+
+// Backward Euler, in double so that k h² near the largest float stays finite.
+void ElasticDeformer::ImplicitSteps(vec3& x, vec3& v, const vec3& target, double k, double c, double h, int steps) {
+    glm::dvec3 position(x), velocity(v);
+    const glm::dvec3 goal(target);
+    const double keep = 1 / (1 + h * c + h * h * k);
+    for (int s = 0; s < steps; ++s) {
+        velocity = (velocity + h * k * (goal - position)) * keep;
+        position += velocity * h;
+    }
+    x = vec3(position);
+    v = vec3(velocity);
 }
 
 vec3 ElasticDeformer::Offset(int vertex) const {

@@ -12,6 +12,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Registry.h"
+#include "platform/scene/SceneCheck.h"
 #include "platform/render/Texture.h"
 
 namespace whittle {
@@ -255,7 +256,11 @@ WHITTLE_COMPONENT(Paintable) {
     type.Field("textureWidth", &Paintable::textureWidth)
         .Field("textureHeight", &Paintable::textureHeight)
         .Field("paintTexture", &Paintable::paintTexture)
-        .Field("paintedSubMeshes", &Paintable::paintedSubMeshes);
+        .Field("paintedSubMeshes", &Paintable::paintedSubMeshes)
+        .Check([](const Paintable& p, const SceneCheck& s) {
+            s.Within(p.textureWidth, 0, Paintable::kMaxTextureSize, "textureWidth", "the paint texture's width");
+            s.Within(p.textureHeight, 0, Paintable::kMaxTextureSize, "textureHeight", "the paint texture's height");
+        });
 }
 
 }  // namespace whittle

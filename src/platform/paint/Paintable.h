@@ -19,6 +19,8 @@ class Texture;
 class Paintable : public Component {
 public:
     // Read when the texture is made: at the first paint, or before the first frame update.
+    static constexpr int kMaxTextureSize = 8192;  // in scenes, each side
+
     int textureWidth = 512;
     int textureHeight = 512;
     // A picture to start from, premultiplied like the paint (opaque pictures are the same either

@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <cmath>
+
 namespace whittle {
 
 std::vector<uint32_t> Mesh::AllTriangles() const {
@@ -18,21 +20,23 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles, int subMesh) {
 
 // Each face adds its unnormalised normal, so larger faces weigh more.
 void Mesh::RecalculateNormals() {
-    std::vector<vec3> sum(vertices.size(), vec3(0));
+    // Summed in double: the cross products of a mesh 1e19 wide are past the largest float.
+    std::vector<glm::dvec3> sum(vertices.size(), glm::dvec3(0));
     for (const auto& sub : subMeshes)
         for (size_t t = 0; t + 2 < sub.size(); t += 3) {
             uint32_t a = sub[t], b = sub[t + 1], c = sub[t + 2];
             if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-            vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            const glm::dvec3 origin(vertices[a]);
+            glm::dvec3 n = glm::cross(glm::dvec3(vertices[b]) - origin, glm::dvec3(vertices[c]) - origin);
             sum[a] += n;
             sum[b] += n;
             sum[c] += n;
         }
-    for (vec3& n : sum) {
-        float len = glm::length(n);
-        n = len > 1e-12f ? n / len : vec3(0, 1, 0);
+    normals.resize(vertices.size());
+    for (size_t i = 0; i < sum.size(); ++i) {
+        const double len = glm::length(sum[i]);
+        normals[i] = len > 1e-12 && std::isfinite(len) ? vec3(sum[i] / len) : vec3(0, 1, 0);
     }
-    normals = std::move(sum);
     MarkChanged();
 }
 

@@ -1,7 +1,11 @@
 #include "platform/render/ObjWriter.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <optional>
 
 namespace whittle {
 namespace {
@@ -14,8 +18,7 @@ struct ObjText {
     // Nine significant digits, as "%.9g" writes them: enough to read the same float back.
     void Add(float v) {
         char digits[32];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 9);
-        text.append(digits, end);
+        text.append(digits, NumberText::WriteNine(digits, digits + sizeof digits, v));
     }
     void Add(size_t n) {
         char digits[24];
@@ -43,7 +46,24 @@ struct ObjText {
         }
     }
 };
+
+bool Finite(const vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+template <class V>
+std::optional<size_t> FirstBad(const std::vector<V>& values) {
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!Finite(values[i])) return i;
+    return std::nullopt;
+}
 }  // namespace
+
+std::optional<std::string> ObjWriter::FirstNotFinite(const Mesh& mesh) {
+    if (auto i = FirstBad(mesh.vertices)) return "vertex " + std::to_string(*i + 1);
+    if (auto i = FirstBad(mesh.uv)) return "uv " + std::to_string(*i + 1);
+    if (auto i = FirstBad(mesh.normals)) return "normal " + std::to_string(*i + 1);
+    return std::nullopt;
+}
 
 void ObjWriter::Write(const Mesh& mesh, std::ostream& out) {
     ObjText obj;
@@ -82,6 +102,11 @@ void ObjWriter::Write(const Mesh& mesh, std::ostream& out) {
 }
 
 bool ObjWriter::Save(const Mesh& mesh, const std::filesystem::path& file, std::string& problem) {
+    // A file with nan or inf in it would be refused by every reader, ours too.
+    if (auto place = FirstNotFinite(mesh)) {
+        problem = "the mesh has a number too large to compute (" + *place + "); " + file.string() + " is not written";
+        return false;
+    }
     std::ofstream out(file, std::ios::binary);
     if (out) Write(mesh, out);
     out.close();

@@ -12,6 +12,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Registry.h"
+#include "platform/scene/SceneCheck.h"
 
 namespace whittle {
 namespace {
@@ -190,7 +191,11 @@ WHITTLE_COMPONENT(ParticleSystem) {
         .Field("looping", &ParticleSystem::looping)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("shape", &ParticleSystem::shape)
-        .Field("emitting", &ParticleSystem::emitting);
+        .Field("emitting", &ParticleSystem::emitting)
+        .Check([](const ParticleSystem& p, const SceneCheck& s) {
+            s.Within(p.maxParticles, 0, ParticleSystem::kMaxParticles, "maxParticles", "the particle count");
+            s.Within(p.rateOverTime, 0.0f, float(ParticleSystem::kMaxParticles), "rateOverTime", "the particles per second");
+        });
 }
 
 }  // namespace whittle

@@ -44,6 +44,7 @@ public:
     bool emitting = true;
 
     static constexpr float kGravity = 9.81f;
+    static constexpr int kMaxParticles = 100000;  // in scenes, alive at once and emitted per second
 
     void Awake() override;
     void Start() override;

@@ -11,6 +11,9 @@
 
 namespace whittle {
 namespace {
+constexpr size_t kMaxGridPoints = size_t(1) << 22;
+constexpr int kMaxSegments = 4096, kMaxRings = 65536, kMaxSubdivisions = 2048;
+
 // The parameters of one generator: each read once, with its default when absent; any other key
 // is an error.
 class GeneratorParameters {
@@ -20,9 +23,16 @@ public:
     float Float(const char* name, float fallback) {
         return Read<float>(name, fallback);
     }
-    int Count(const char* name, int fallback, int least) {
+    // The counts of one generator multiply into its vertices, so together they stay below a limit too.
+    int Count(const char* name, int fallback, int least, int most) {
+        const int v = Whole(name, fallback, least, most);
+        Multiply(static_cast<size_t>(v), name);
+        return v;
+    }
+    int Whole(const char* name, int fallback, int least, int most) {
         int v = Read<int>(name, fallback);
         if (v < least) ctx_.Fail(at_ + "/" + name, std::string(name) + " must be at least " + std::to_string(least));
+        if (v > most) ctx_.Fail(at_ + "/" + name, std::string(name) + " must be at most " + std::to_string(most));
         return v;
     }
     vec2 Vec2(const char* name, vec2 fallback) { return Read<vec2>(name, fallback); }
@@ -31,6 +41,7 @@ public:
         if (!j_.contains(name)) ctx_.Fail(at_, std::string("the generator needs \"") + name + "\"");
         auto v = Read<std::vector<float>>(name, {});
         if (v.size() < 2) ctx_.Fail(at_ + "/" + name, std::string(name) + " needs at least 2 values");
+        Multiply(v.size(), name);
         return v;
     }
     std::vector<vec3> Vec3s(const char* name) { return Read<std::vector<vec3>>(name, {}); }
@@ -43,6 +54,13 @@ public:
     }
 
 private:
+    void Multiply(size_t count, const char* name) {
+        product_ *= count;
+        if (product_ > kMaxGridPoints)
+            ctx_.Fail(at_ + "/" + name, "the counts of the generator make more than " + std::to_string(kMaxGridPoints) +
+                                            " vertices");
+    }
+
     template <class T>
     T Read(const char* name, T fallback) {
         used_.insert(name);
@@ -55,39 +73,40 @@ private:
     const LoadContext& ctx_;
     std::string at_;
     std::set<std::string> used_;
+    size_t product_ = 1;
 };
 
 DentedMesh::Options DentedOptions(GeneratorParameters& p) {
     DentedMesh::Options o;
     o.radii = p.Vec3("radii", o.radii);
-    o.ribs = p.Count("ribs", 0, 0);
+    o.ribs = p.Whole("ribs", 0, 0, kMaxSegments);
     o.ribDepth = p.Float("ribDepth", 0);
     o.dents = p.Vec3s("dents");
     o.dentAngle = p.Float("dentAngle", o.dentAngle);
     o.dentDepth = p.Float("dentDepth", o.dentDepth);
-    o.segments = p.Count("segments", o.segments, 3);
-    o.rings = p.Count("rings", o.rings, 2);
+    o.segments = p.Count("segments", o.segments, 3, kMaxSegments);
+    o.rings = p.Count("rings", o.rings, 2, kMaxRings);
     return o;
 }
 
 Mesh Generate(const std::string& generator, GeneratorParameters& p, const LoadContext& ctx, const std::string& at) {
     if (generator == "cube") return MeshGenerators::Cube(p.Vec3("size", vec3(1)));
     if (generator == "sphere")
-        return MeshGenerators::Sphere(p.Float("radius", 0.5f), p.Count("segments", 24, 3), p.Count("rings", 16, 2));
+        return MeshGenerators::Sphere(p.Float("radius", 0.5f), p.Count("segments", 24, 3, kMaxSegments), p.Count("rings", 16, 2, kMaxRings));
     if (generator == "ellipsoid")
-        return MeshGenerators::Ellipsoid(p.Vec3("radii", vec3(0.5f)), p.Count("segments", 24, 3), p.Count("rings", 16, 2));
+        return MeshGenerators::Ellipsoid(p.Vec3("radii", vec3(0.5f)), p.Count("segments", 24, 3, kMaxSegments), p.Count("rings", 16, 2, kMaxRings));
     if (generator == "cylinder")
-        return MeshGenerators::Cylinder(p.Float("radius", 0.5f), p.Float("height", 2), p.Count("segments", 24, 3));
+        return MeshGenerators::Cylinder(p.Float("radius", 0.5f), p.Float("height", 2), p.Count("segments", 24, 3, kMaxSegments));
     if (generator == "capsule")
-        return MeshGenerators::Capsule(p.Float("radius", 0.5f), p.Float("height", 2), p.Count("segments", 24, 3),
-                                       p.Count("rings", 8, 2));
-    if (generator == "plane") return MeshGenerators::Plane(p.Vec2("size", vec2(10)), p.Count("subdivisions", 10, 1));
+        return MeshGenerators::Capsule(p.Float("radius", 0.5f), p.Float("height", 2), p.Count("segments", 24, 3, kMaxSegments),
+                                       p.Count("rings", 8, 2, kMaxRings));
+    if (generator == "plane") return MeshGenerators::Plane(p.Vec2("size", vec2(10)), p.Count("subdivisions", 10, 1, kMaxSubdivisions));
     if (generator == "quad") return MeshGenerators::Quad(p.Vec2("size", vec2(1)));
     if (generator == "latheBlank")
-        return MeshGenerators::LatheBlank(p.Float("radius", 0.5f), p.Float("length", 2), p.Count("rings", 32, 2),
-                                          p.Count("segments", 32, 3));
+        return MeshGenerators::LatheBlank(p.Float("radius", 0.5f), p.Float("length", 2), p.Count("rings", 32, 2, kMaxRings),
+                                          p.Count("segments", 32, 3, kMaxSegments));
     if (generator == "revolution")
-        return MeshGenerators::Revolution(p.Floats("radii"), p.Float("length", 2), p.Count("segments", 32, 3));
+        return MeshGenerators::Revolution(p.Floats("radii"), p.Float("length", 2), p.Count("segments", 32, 3, kMaxSegments));
     if (generator == "dentedEllipsoid") return DentedMesh::Make(DentedOptions(p));
     ctx.Fail(at + "/generator", "unknown mesh generator \"" + generator +
                                     "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution, "
@@ -137,7 +156,7 @@ std::shared_ptr<Material> MaterialFile(const json& j, const LoadContext& ctx, co
     json content;
     try {
         content = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         ctx.Fail(at, j.get<std::string>() + " is not valid JSON: " + e.what());
     }
     LoadContext inner = ctx;

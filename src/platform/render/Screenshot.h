@@ -12,6 +12,9 @@ public:
     // False, with `problem` set, when the file cannot be written.
     static bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
                          std::string& problem);
+    // The PNG file's bytes; empty, with `problem` set, when the pixels do not fill the size.
+    static std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgba,
+                                          std::string& problem);
 };
 
 }  // namespace whittle

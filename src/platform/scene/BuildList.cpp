@@ -14,7 +14,7 @@ BuildList BuildList::Load(const std::filesystem::path& file) {
     json j;
     try {
         j = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         ctx.Fail("", std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object()) ctx.Expected("", "an object with \"scenes\"", j);

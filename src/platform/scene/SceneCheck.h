@@ -1,4 +1,5 @@
 #pragma once
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,24 @@ public:
             Fail(field, "needs at least " + std::to_string(count) + " entries " + why + ", found " +
                             std::to_string(list.size()));
     }
+    // Sizes past what a phone can hold are refused before anything is made of them.
+    template <class T>
+    void Within(T value, T least, T most, const std::string& field, const std::string& what) const {
+        if (!(value >= least && value <= most))
+            Fail(field, what + " must be from " + Text(least) + " to " + Text(most) + ", found " + Text(value));
+    }
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        ctx_.Fail(at_ + "/" + field, problem);
+        ctx_.Fail(field.empty() ? at_ : at_ + "/" + field, problem);
     }
 
 private:
+    template <class T>
+    static std::string Text(T value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+
     const LoadContext& ctx_;
     std::string at_;
 };

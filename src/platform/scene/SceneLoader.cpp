@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "platform/scene/Registry.h"
 
@@ -20,14 +21,63 @@ std::string Key(const std::string& at, const std::string& key) {
 }
 std::string Index(const std::string& at, size_t i) { return at + "/" + std::to_string(i); }
 
+// Deeper than any real scene; deeper files would overflow the stack of whoever copies them.
+constexpr size_t kMaxDepth = 256;
+// What one scene may expand to through its prefabs.
+constexpr size_t kMaxObjects = 100000;
+constexpr size_t kMaxComponents = 400000;
+
+const json& Member(const json& j, const char* key) {
+    static const json missing;
+    auto it = j.find(key);
+    return it == j.end() ? missing : *it;
+}
+
+// The pointer of the first place nested deeper than kMaxDepth, walked without recursion. Each
+// frame's `child` is the one being walked in it.
+std::optional<std::string> TooDeep(const json& root) {
+    struct Frame {
+        const json* node;
+        json::const_iterator child;
+        size_t index = 0;
+    };
+    if (!root.is_structured()) return std::nullopt;
+    std::vector<Frame> path = {{&root, root.cbegin()}};
+    while (!path.empty()) {
+        Frame& top = path.back();
+        if (top.child == top.node->cend()) {
+            path.pop_back();
+            if (!path.empty()) ++path.back().child, ++path.back().index;
+            continue;
+        }
+        const json& child = *top.child;
+        if (!child.is_structured()) {
+            ++top.child, ++top.index;
+            continue;
+        }
+        if (path.size() >= kMaxDepth) {
+            std::string at;
+            for (const Frame& f : path) at = f.node->is_object() ? Key(at, f.child.key()) : Index(at, f.index);
+            return at;
+        }
+        path.push_back({&child, child.cbegin()});
+    }
+    return std::nullopt;
+}
+
 json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw SceneError(file.string(), "", "cannot open the file");
+    json j;
     try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
+        j = json::parse(in);
+    } catch (const json::exception& e) {
+        // Also numbers too large for a double ("number overflow parsing").
         throw SceneError(file.string(), "", std::string("not valid JSON: ") + e.what());
     }
+    if (auto at = TooDeep(j))
+        throw SceneError(file.string(), *at, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return j;
 }
 
 void CheckKeys(const json& j, const std::vector<std::string>& allowed, const std::string& what,
@@ -43,6 +93,8 @@ std::vector<Object*> SceneLoader::Stage(const std::filesystem::path& file) {
 }
 
 std::vector<Object*> SceneLoader::StageJson(const json& scene, const std::string& fileName) {
+    if (auto at = TooDeep(scene))
+        throw SceneError(fileName, *at, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     ctx_ = LoadContext{};
     ctx_.file = fileName;
     fields_.clear();
@@ -52,10 +104,13 @@ std::vector<Object*> SceneLoader::StageJson(const json& scene, const std::string
     placing_.clear();
     try {
         return StageObjects(scene);
-    } catch (...) {
-        world_.Discard(staged_);
-        staged_.clear();
+    } catch (const SceneError&) {
+        Discard();
         throw;
+    } catch (const std::exception& e) {
+        // Whatever a field's reader let through still names the file.
+        Discard();
+        throw SceneError(ctx_.file, "", e.what());
     }
 }
 
@@ -63,12 +118,13 @@ std::vector<Object*> SceneLoader::StageObjects(const json& scene) {
     if (!scene.is_object()) ctx_.Expected("", "an object with \"objects\"", scene);
     CheckKeys(scene, {"objects"}, "a scene", ctx_, "");
     if (!scene.contains("objects") || !scene["objects"].is_array())
-        ctx_.Expected("/objects", "an array of objects", scene.value("objects", json()));
+        ctx_.Expected("/objects", "an array of objects", Member(scene, "objects"));
     // First every object and component, so references can point anywhere in the file.
     Origin top{ctx_.file, ""};
     std::vector<Object*> roots;
     const json& objects = scene["objects"];
-    for (size_t i = 0; i < objects.size(); ++i) roots.push_back(&CreateObject(objects[i], Index("/objects", i), nullptr, top));
+    for (size_t i = 0; i < objects.size(); ++i)
+        roots.push_back(&CreateObject(objects[i], Index("/objects", i), nullptr, top, 1));
     for (const PendingFields& p : fields_) FillComponent(p);
     for (const PendingFields& p : overrides_) FillComponent(p);
     for (const PendingFields& p : fields_) {
@@ -84,18 +140,28 @@ std::vector<Object*> SceneLoader::Load(const std::filesystem::path& file) {
     return roots;
 }
 
+void SceneLoader::Discard() {
+    world_.Discard(staged_);
+    staged_.clear();
+}
+
 void SceneLoader::Enter(const Origin& origin) {
     ctx_.file = origin.file;
     ctx_.scope = origin.scope;
 }
 
-Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* parent, const Origin& origin) {
+Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* parent, const Origin& origin,
+                                  size_t depth) {
     Enter(origin);
     if (!j.is_object()) ctx_.Expected(at, "an object", j);
-    if (j.contains("prefab")) return PlacePrefab(j, at, parent, origin);
+    if (depth > kMaxDepth)
+        ctx_.Fail(at, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels, through children and prefabs");
+    if (j.contains("prefab")) return PlacePrefab(j, at, parent, origin, depth);
     CheckKeys(j, kObjectKeys, "an object", ctx_, at);
     std::string name = "Object";
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], name, ctx_, Key(at, "name"));
+    if (staged_.size() >= kMaxObjects)
+        ctx_.Fail(at, "the scene expands to more than " + std::to_string(kMaxObjects) + " objects");
     Object& o = world_.CreateStaged(name);
     staged_.push_back(&o);
     if (parent) o.transform().SetParent(&parent->transform(), false);
@@ -122,7 +188,7 @@ Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* 
     if (j.contains("children")) {
         const json& list = j["children"];
         if (!list.is_array()) ctx_.Expected(Key(at, "children"), "an array of objects", list);
-        for (size_t i = 0; i < list.size(); ++i) CreateObject(list[i], Index(Key(at, "children"), i), &o, origin);
+        for (size_t i = 0; i < list.size(); ++i) CreateObject(list[i], Index(Key(at, "children"), i), &o, origin, depth + 1);
     }
     return o;
 }
@@ -138,16 +204,19 @@ void SceneLoader::AddComponents(Object& o, const json& list, const std::string& 
         const ComponentType* type = Registry::instance().Find(typeName);
         if (!type) ctx_.Fail(Key(cat, "type"), "unknown component type '" + typeName + "'");
         if (!type->create) ctx_.Fail(Key(cat, "type"), "'" + typeName + "' is an abstract type");
+        if (fields_.size() >= kMaxComponents)
+            ctx_.Fail(cat, "the scene expands to more than " + std::to_string(kMaxComponents) + " components");
         Component& c = o.AddComponent(type->create());
         fields_.push_back({&c, &cj, cat, origin});
     }
 }
 
-Object& SceneLoader::PlacePrefab(const json& j, const std::string& at, Object* parent, const Origin& origin) {
+Object& SceneLoader::PlacePrefab(const json& j, const std::string& at, Object* parent, const Origin& origin,
+                                 size_t depth) {
     CheckKeys(j, kPlacementKeys, "a prefab placement", ctx_, at);
     std::filesystem::path file = ctx_.ResolveAsset(Key(at, "prefab"), j["prefab"]);
     if (!j.contains("id") || !j["id"].is_string() || j["id"].get<std::string>().empty())
-        ctx_.Expected(Key(at, "id"), "an id for the placed prefab", j.value("id", json()));
+        ctx_.Expected(Key(at, "id"), "an id for the placed prefab", Member(j, "id"));
     std::string id = j["id"].get<std::string>();
     if (std::find(placing_.begin(), placing_.end(), file) != placing_.end())
         ctx_.Fail(Key(at, "prefab"), "the prefab " + j["prefab"].get<std::string>() + " places itself");
@@ -155,7 +224,7 @@ Object& SceneLoader::PlacePrefab(const json& j, const std::string& at, Object* p
     Origin inner{file.string(), origin.scope + id + ":"};
 
     placing_.push_back(file);
-    Object& root = CreateObject(prefab["objects"][0], "/objects/0", parent, inner);
+    Object& root = CreateObject(prefab["objects"][0], "/objects/0", parent, inner, depth + 1);
     placing_.pop_back();
 
     Enter(origin);
@@ -173,19 +242,22 @@ Object& SceneLoader::PlacePrefab(const json& j, const std::string& at, Object* p
     if (j.contains("children")) {
         const json& list = j["children"];
         if (!list.is_array()) ctx_.Expected(Key(at, "children"), "an array of objects", list);
-        for (size_t i = 0; i < list.size(); ++i) CreateObject(list[i], Index(Key(at, "children"), i), &root, origin);
+        for (size_t i = 0; i < list.size(); ++i)
+            CreateObject(list[i], Index(Key(at, "children"), i), &root, origin, depth + 1);
     }
     return root;
 }
 
+// Read once per load: a prefab placed many times shares its one copy.
 const json& SceneLoader::LoadPrefab(const std::filesystem::path& file) {
-    const json& prefab = prefabs_.emplace_back(ReadJsonFile(file));
+    if (auto known = prefabs_.find(file); known != prefabs_.end()) return known->second;
+    const json& prefab = prefabs_.emplace(file, ReadJsonFile(file)).first->second;
     LoadContext inFile;
     inFile.file = file.string();
     if (!prefab.is_object()) inFile.Expected("", "a prefab {\"objects\": [one root object]}", prefab);
     CheckKeys(prefab, {"objects"}, "a prefab", inFile, "");
     if (!prefab.contains("objects") || !prefab["objects"].is_array() || prefab["objects"].size() != 1)
-        inFile.Expected("/objects", "an array of one root object", prefab.value("objects", json()));
+        inFile.Expected("/objects", "an array of one root object", Member(prefab, "objects"));
     return prefab;
 }
 

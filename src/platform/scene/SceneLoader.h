@@ -1,6 +1,6 @@
 #pragma once
 #include <filesystem>
-#include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@ namespace whittle {
 
 // Builds the objects of a scene file. Everything is made staged, so a bad file leaves nothing
 // behind; throws SceneError naming the file, the place, what was expected and what was found.
+// Files nest at most 256 levels deep, and a scene expands to at most 100,000 objects.
 //
 // An object may instead place a prefab: {"prefab": "prefabs/lathe.json", "id": "lathe", "transform":
 // {...}, "overrides": {"brush/BrushController": {"speed": 3}}, "children": [...]}. The prefab file
@@ -48,8 +49,11 @@ private:
     };
 
     std::vector<Object*> StageObjects(const nlohmann::json& scene);
-    Object& CreateObject(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin);
-    Object& PlacePrefab(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin);
+    // depth: 1 for the file's top objects, one more for each child and each placed prefab.
+    Object& CreateObject(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin,
+                         size_t depth);
+    Object& PlacePrefab(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin,
+                        size_t depth);
     const nlohmann::json& LoadPrefab(const std::filesystem::path& file);
     void ReadOverrides(const nlohmann::json& overrides, const std::string& at, const Origin& placing,
                        const std::string& innerScope);
@@ -57,6 +61,7 @@ private:
     void AddComponents(Object& o, const nlohmann::json& list, const std::string& at, const Origin& origin);
     void FillComponent(const PendingFields& pending);
     void Enter(const Origin& origin);
+    void Discard();
     void CheckName(const std::vector<std::string>& allowed, const std::string& kind, const nlohmann::json& value,
                    const std::string& at);
 
@@ -66,7 +71,7 @@ private:
     std::vector<PendingFields> fields_;
     std::vector<PendingFields> overrides_;
     std::vector<Object*> staged_;
-    std::list<nlohmann::json> prefabs_;  // kept while their fields wait to be read
+    std::map<std::filesystem::path, nlohmann::json> prefabs_;  // kept while their fields wait to be read
     std::vector<std::filesystem::path> placing_;  // prefab files being placed, to refuse loops
 };
 

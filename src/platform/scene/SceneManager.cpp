@@ -48,7 +48,7 @@ void SceneManager::LoadScene(int buildIndex) {
     World::current().RequestLoad([buildIndex] {
         try {
             LoadSceneNow(buildIndex);
-        } catch (const SceneError& e) {
+        } catch (const std::exception& e) {
             Log::Error(std::string("cannot load the scene: ") + e.what());
         }
     });

@@ -29,6 +29,7 @@ struct Store {
     fs::path file;
     std::map<std::string, int> values;
     bool crashBeforeRename = false;
+    bool inMemory = false;
 };
 
 Store& store() {
@@ -46,8 +47,10 @@ fs::path CorruptPath(const fs::path& file, int number) {
 
 // A rename that never replaces what is there; a folder that cannot say so gets a link and unlink.
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifndef __EMSCRIPTEN__
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     if (::link(from.c_str(), to.c_str()) != 0) return false;
     ::unlink(from.c_str());
     return true;
@@ -148,6 +151,7 @@ std::string Serialize(const std::map<std::string, int>& values) {
 }
 
 void Save(const Store& s) {
+    if (s.inMemory) return;
     auto stop = s.crashBeforeRename ? AtomicFile::Stop::BeforeRename : AtomicFile::Stop::Never;
     std::string reason = AtomicFile::Write(s.file, Serialize(s.values), stop);
     if (!reason.empty())
@@ -173,13 +177,16 @@ void Settings::DeleteAll() {
     Store& s = loaded();
     s.values.clear();
     std::error_code error;
-    fs::remove(s.file, error);
+    if (!s.inMemory) fs::remove(s.file, error);
 }
 
 void Settings::Reload() {
     store().loaded = false;
+    store().inMemory = false;
     store().values.clear();
 }
+
+void Settings::KeepInMemory() { loaded().inMemory = true; }
 
 fs::path Settings::filePath() { return store().loaded ? store().file : DefaultFile(); }
 

@@ -18,6 +18,9 @@ public:
     static void DeleteAll();
     // Drops what is in memory; the next use reads the file of the current data dir.
     static void Reload();
+    // Reads the file if it was not read yet; from then on changes stay in memory and the file
+    // stays as it is, until Reload (a look at a chosen level must not overwrite the progress).
+    static void KeepInMemory();
 
     // The file used for the current data dir.
     static std::filesystem::path filePath();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/slice/CutLoops.h"
@@ -13,6 +14,7 @@
 namespace whittle {
 namespace {
 using dvec2 = glm::dvec2;
+using dvec3 = glm::dvec3;
 
 // A corner of an output triangle: a vertex of the source mesh, or a point where an edge crosses.
 struct CornerSource {
@@ -27,6 +29,13 @@ struct CutPoint {
     uint32_t weld;
 };
 
+// Scaled by its largest component first, so that neither 1e-20 nor 1e30 under- or overflows.
+std::optional<vec3> UnitNormal(const vec3& normal) {
+    const float largest = std::max({std::fabs(normal.x), std::fabs(normal.y), std::fabs(normal.z)});
+    if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
+    return glm::normalize(normal / largest);
+}
+
 // One output piece: its mesh, where its vertices came from, and the rim of its cut.
 struct Piece {
     Mesh mesh;
@@ -39,7 +48,7 @@ class SliceJob {
 public:
     SliceJob(const Mesh& mesh, const vec3& point, const vec3& normal, const MeshSlicer::Cap& cap)
         : hasColors_(!mesh.colors.empty() && mesh.colors.size() == mesh.vertices.size()),
-          m_(mesh), p_(point), n_(glm::normalize(normal)), cap_(cap), welder_(0) {
+          m_(mesh), p_(point), n_(*UnitNormal(normal)), cap_(cap), welder_(0) {
         const vec3 up = std::fabs(n_.y) < 0.99f ? vec3(0, 1, 0) : vec3(0, 0, 1);
         v_ = glm::normalize(up - n_ * glm::dot(up, n_));
         u_ = glm::cross(n_, v_);
@@ -71,11 +80,13 @@ private:
         side_.resize(n);
         vec3 low = m_.vertices[0], high = low;
         for (size_t i = 0; i < n; ++i) {
-            distance_[i] = glm::dot(n_, m_.vertices[i] - p_);
             low = glm::min(low, m_.vertices[i]);
             high = glm::max(high, m_.vertices[i]);
         }
-        const float band = 1e-5f * std::max(glm::length(high - low), 1e-6f);
+        AnchorNear(low, high);
+        for (size_t i = 0; i < n; ++i) distance_[i] = glm::dot(n_, m_.vertices[i] - p_);
+        // In double: the extent of a mesh 1e19 wide squared is past the largest float.
+        const float band = static_cast<float>(1e-5 * std::max(glm::length(dvec3(high) - dvec3(low)), 1e-6));
         welder_ = PlanePointWelder(band);
         bool below = false, above = false;
         for (size_t i = 0; i < n; ++i) {
@@ -86,6 +97,13 @@ private:
         }
         sourceWeld_.assign(n, -1);
         return below && above;
+    }
+
+    // The same plane through its point nearest the mesh: a point far along the plane would leave
+    // the in-plane coordinates of the cut no precision.
+    void AnchorNear(const vec3& low, const vec3& high) {
+        const dvec3 centre = (dvec3(low) + dvec3(high)) * 0.5, normal(n_);
+        p_ = vec3(centre - normal * glm::dot(normal, centre - dvec3(p_)));
     }
 
     void Prepare(Piece& piece) const {
@@ -343,7 +361,7 @@ Mesh WithAllAttributes(const Mesh& mesh) {
 
 std::optional<MeshSlicer::Pieces> MeshSlicer::Slice(const Mesh& mesh, const vec3& point, const vec3& normal,
                                                     const Cap& cap) {
-    if (!(glm::length(normal) > 1e-12f) || cap.subMesh < 0) return std::nullopt;
+    if (!UnitNormal(normal) || cap.subMesh < 0) return std::nullopt;
     if (!HasAllAttributes(mesh)) return Slice(WithAllAttributes(mesh), point, normal, cap);
     return SliceJob(mesh, point, normal, cap).Run();
 }

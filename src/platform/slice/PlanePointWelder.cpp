@@ -11,10 +11,17 @@ uint64_t PlanePointWelder::CellKey(int64_t x, int64_t y) const {
     return (static_cast<uint64_t>(x) << 32) ^ (static_cast<uint64_t>(y) & 0xffffffffu);
 }
 
+// Far points share the outermost cells; they are still told apart by their distance.
+int64_t PlanePointWelder::Cell(double coordinate) const {
+    constexpr double kOutermost = 1ll << 40;
+    const double cell = std::floor(coordinate / tolerance_);
+    return static_cast<int64_t>(std::isnan(cell) ? 0 : std::clamp(cell, -kOutermost, kOutermost));
+}
+
 // A grid of cells one tolerance wide: a match can only lie in the point's cell or a neighbour.
 uint32_t PlanePointWelder::Weld(const glm::dvec2& p) {
-    const int64_t cx = static_cast<int64_t>(std::floor(p.x / tolerance_));
-    const int64_t cy = static_cast<int64_t>(std::floor(p.y / tolerance_));
+    const int64_t cx = Cell(p.x);
+    const int64_t cy = Cell(p.y);
     const double limit = tolerance_ * tolerance_;
     uint32_t best = UINT32_MAX;
     for (int64_t dx = -1; dx <= 1; ++dx)

@@ -18,6 +18,7 @@ public:
     const std::vector<glm::dvec2>& points() const { return points_; }
 
 private:
+    int64_t Cell(double coordinate) const;
     uint64_t CellKey(int64_t x, int64_t y) const;
 
     double tolerance_;

@@ -55,11 +55,13 @@ bool Sliceable::Slice(const vec3& worldPoint, const vec3& worldNormal) {
     const MeshSlicer::Cap cap = PrepareCap(*filter->sharedMesh, renderer);
     auto pieces = MeshSlicer::Slice(*filter->sharedMesh, localPoint, localNormal, cap);
     if (!pieces) return false;
-    if (renderer && cap.subMesh >= static_cast<int>(renderer->sharedMaterials.size())) {
+    // Without an infill material the caps share the first sub-mesh and need no material of their own.
+    const InfillConfiguration* infill = FirstInfill(infillConfigurations);
+    if (renderer && infill && infill->material && cap.subMesh >= static_cast<int>(renderer->sharedMaterials.size())) {
         auto& materials = renderer->sharedMaterials;
         const std::shared_ptr<Material> last = materials.empty() ? nullptr : materials.back();
         materials.resize(cap.subMesh, last);  // sub-meshes that drew with the last material still do
-        materials.push_back(infillConfigurations.front().material);
+        materials.push_back(infill->material);
     }
     Object& first = CopyAsItWas(*filter, std::move(pieces->first));
     ReplaceContents(filter->mesh(), std::move(pieces->second));

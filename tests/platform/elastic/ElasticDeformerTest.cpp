@@ -143,3 +143,23 @@ TEST_F(Elastic, ItsHandlesAndSpringComeFromAScene) {
 
 }  // namespace
 }  // namespace whittle::test
+
+namespace whittle::test {
+namespace {
+
+// Springs far stiffer than the frame's steps can follow take implicit steps: finite, and settled.
+TEST_F(Elastic, AnySpringStiffnessStaysFiniteAndSettles) {
+    for (float stiffness : {1e16f, 3e38f}) {
+        SCOPED_TRACE(stiffness);
+        deformer->stiffness = stiffness;
+        handle->transform().SetPosition(vec3(0, -0.3f, 0));
+        StepSeconds(1);
+        for (const vec3& v : mesh().vertices) ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+        EXPECT_NEAR(HeightAt(0, 0), -0.3f, 1e-3);
+        handle->transform().SetPosition(vec3(0));
+        StepSeconds(1);
+    }
+}
+
+}  // namespace
+}  // namespace whittle::test

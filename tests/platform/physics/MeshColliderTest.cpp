@@ -5,6 +5,8 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshGenerators.h"
 #include "platform/scene/Registry.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/TempDataDir.h"
 #include "support/ExpectNear.h"
 
 namespace whittle::test {
@@ -64,6 +66,50 @@ TEST_F(MeshColliderTest, FitsOtherShapesAndRegistersSceneNames) {
         EXPECT_NE(Registry::instance().Find(name), nullptr) << name;
     EXPECT_NE(Registry::instance().Find("MeshCollider")->FindField("sharedMesh"), nullptr);
     EXPECT_NE(Registry::instance().Find("BoxCollider")->FindField("isTrigger"), nullptr);
+}
+
+// `count` triangles: all but the last a speck far away, the last a floor under the ray from above.
+std::shared_ptr<Mesh> ManyTriangles(size_t count) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{50, 50, 50}, {50.001f, 50, 50}, {50, 50.001f, 50}, {-1, 0, -1}, {-1, 0, 1}, {1, 0, 0}};
+    std::vector<uint32_t>& tris = mesh->subMeshes.emplace_back();
+    tris.reserve(3 * count);
+    for (size_t t = 0; t + 1 < count; ++t) tris.insert(tris.end(), {0, 1, 2});
+    tris.insert(tris.end(), {3, 4, 5});
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// The quantized tree keeps 21 bits of a triangle's index: one triangle more and the mesh is refused.
+TEST_F(MeshColliderTest, ATriangleMeshAtBulletsLimitWorksAndOnePastItIsRefused) {
+    collider->SetMesh(ManyTriangles(MeshCollider::kMaxTriangles));
+    EXPECT_NEAR(TopSeenFromAbove(), 0, 1e-4f);
+    LogCapture log;
+    collider->SetMesh(ManyTriangles(MeshCollider::kMaxTriangles + 1));
+    EXPECT_EQ(TopSeenFromAbove(), -1000);
+    Step();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("the MeshCollider of 'Piece' has no shape: 2097152 triangles, more than the 2097151"),
+              std::string::npos)
+        << log.lines[0].text;
+}
+
+TEST_F(MeshColliderTest, ASceneWithAMeshColliderPastTheLimitIsRefusedAtLoad) {
+    const nlohmann::json scene = {
+        {"objects",
+         {{{"id", "fruit"},
+           {"components",
+            {{{"type", "MeshFilter"}, {"mesh", {{"generator", "latheBlank"}, {"rings", 45000}, {"segments", 32}}}},
+             {{"type", "MeshCollider"}}}}}}}};
+    try {
+        SceneLoader(world()).StageJson(scene, "workshop.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("workshop.json: at /objects/0/components/1: the mesh has"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("more than the 2097151 a mesh collider can hold"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -65,6 +65,35 @@ TEST_F(SliceMeshTool, APlaneThatMissesSaysSoAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Path("b.obj")));
 }
 
+// Normals and meshes at the ends of the float range are cut as any other.
+TEST_F(SliceMeshTool, ExtremeNumbersStillCut) {
+    std::string problem;
+    Mesh huge = MeshGenerators::Sphere(0.5f, 24, 16);
+    for (vec3& v : huge.vertices) v *= 2e19f;
+    ASSERT_TRUE(ObjWriter::Save(huge, Path("huge.obj"), problem)) << problem;
+    const struct {
+        std::string mesh, point, normal;
+        float scale;
+    } cases[] = {
+        {"huge.obj", "0.1e19,0,0", "1,0.2,0", 2e19f},
+        {"sphere.obj", "0.1,0,0", "1e-20,0,0", 1},
+        {"sphere.obj", "0.1,0,0", "1e30,0,0", 1},
+        {"sphere.obj", "0.1,0,0", "1e30,1e30,1e30", 1},
+        // The plane through a far point of it still crosses the sphere.
+        {"sphere.obj", "1e30,0.1,0", "0,1,0", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mesh + " " + c.point + " " + c.normal);
+        ASSERT_EQ(Run("--mesh " + Path(c.mesh) + " --point " + c.point + " --normal " + c.normal + Outputs()), 0) << err;
+        EXPECT_EQ(out.rfind("triangles=", 0), 0u) << out;
+        for (const char* piece : {"a.obj", "b.obj"}) {
+            Mesh cut = ObjLoader::Load(Path(piece));
+            for (vec3& v : cut.vertices) v /= c.scale;  // back to the sphere's size, for the seam tolerance
+            EXPECT_TRUE(SliceTestMeshes::OpenEdges(cut).empty()) << piece;
+        }
+    }
+}
+
 TEST_F(SliceMeshTool, BadInputGivesOneLineAndExitTwo) {
     std::ofstream(Path("broken.obj")) << "v 0 0 0\nf 1 2 3\n";
     const std::string mesh = " --mesh " + Path("sphere.obj");

@@ -256,3 +256,23 @@ TEST_F(Slicing, SceneFilesGiveInfillConfigurations) {
 }  // namespace
 }  // namespace test
 }  // namespace whittle
+
+namespace whittle::test {
+namespace {
+
+// A piece with neither materials nor infill configurations: the caps share its first sub-mesh.
+TEST_F(Slicing, APieceWithoutMaterialsOrInfillIsCutWithoutACapMaterial) {
+    piece->Get<MeshRenderer>()->sharedMaterials.clear();
+    SliceableOf(*piece).infillConfigurations.clear();
+    Step();
+    ASSERT_TRUE(SliceableOf(*piece).Slice(piece->transform().position(), vec3(0, 1, 0)));
+    EXPECT_TRUE(piece->Get<MeshRenderer>()->sharedMaterials.empty());
+    ASSERT_EQ(RecorderOf(*piece).slices.size(), 1u);
+    const Object& first = *RecorderOf(*piece).slices[0][0];
+    EXPECT_TRUE(SliceTestMeshes::OpenEdges(MeshOf(first)).empty());
+    EXPECT_TRUE(SliceTestMeshes::OpenEdges(MeshOf(*piece)).empty());
+    Step();
+}
+
+}  // namespace
+}  // namespace whittle::test
