@@ -13,6 +13,10 @@ void CutLoops::AddEdge(uint32_t from, uint32_t to) {
         --balance_[{to, from}];
 }
 
+bool CutLoops::HasRim() const {
+    return std::any_of(balance_.begin(), balance_.end(), [](const auto& entry) { return entry.second != 0; });
+}
+
 std::vector<std::pair<uint32_t, uint32_t>> CutLoops::RimEdges() const {
     std::vector<std::pair<uint32_t, uint32_t>> rim;
     for (const auto& [key, net] : balance_)
