@@ -54,6 +54,7 @@ void CheckAutoplay(const CommandLine& c) {
     if (c.autoplay && !c.inputFile.empty()) Bad("give --autoplay or --input, not both");
     if (!c.autoplay && c.levels) Bad("--levels counts the levels --autoplay plays; give --autoplay too");
     if (!c.autoplay && !c.shotsDir.empty()) Bad("--shots takes its pictures as --autoplay plays; give --autoplay too");
+    if (!c.autoplay && !c.memoryLog.empty()) Bad("--memory-log counts the levels --autoplay plays; give --autoplay too");
     if (c.autoplay && !c.screenshot.empty() && !c.seconds && !c.frames)
         Bad("--screenshot with --autoplay needs --seconds or --frames; --shots DIR takes every level part");
 }
@@ -102,6 +103,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         else if (flag == "--levels") c.levels = PositiveInt(flag, value());
         else if (flag == "--level") c.level = PositiveInt(flag, value());
         else if (flag == "--shots") c.shotsDir = value();
+        else if (flag == "--memory-log") c.memoryLog = value();
         else Bad("unknown option '" + std::string(flag) + "'");
     }
     if (c.seconds && c.frames) Bad("give --seconds or --frames, not both");

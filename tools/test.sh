@@ -1,8 +1,34 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (release preset).
+# Sets up, builds and runs every test (release preset), then the unit tests under the address
+# and undefined-behaviour sanitizers and the threaded ones under the thread sanitizer.
+# Any failing stage stops the run with a non-zero exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The tests that run worker threads: the job system, the lathe's kernels and physics.
+THREADED_TESTS='^(JobSystemTest|NativeArrayTest|BrushKernelsTest|NeighbourTableTest|LatheDeformer|MeshColliderTest|PhysicsScene|PhysicsTest|PointerTest|InterfacePointerTest|RaycastTest|RigidbodyTest|TriggerPassTest)\.'
+
+build_preset() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1"
+}
+
+release_tests() {
+    build_preset release
+    ctest --preset release
+}
+
+address_sanitizer_tests() {
+    build_preset asan
+    ctest --preset asan
+}
+
+thread_sanitizer_tests() {
+    build_preset tsan
+    ctest --preset tsan -R "$THREADED_TESTS"
+}
+
 bash tools/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
-ctest --preset release
+release_tests
+address_sanitizer_tests
+thread_sanitizer_tests
