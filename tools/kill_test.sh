@@ -52,6 +52,10 @@ if starts:
 PY
 }
 
+publisher_lines() {
+    if [ -f "$data/analytics/publisher.jsonl" ]; then wc -l <"$data/analytics/publisher.jsonl"; else echo 0; fi
+}
+
 run_and_kill() {
     build/release/whittle --headless --autoplay --levels 100000 --data-dir "$data" 2>/dev/null &
     local pid=$!
@@ -62,7 +66,7 @@ run_and_kill() {
 
 last=0
 for ((i = 1; i <= kills; i++)); do
-    before=$(cat "$data/analytics/publisher.jsonl" 2>/dev/null | wc -l)
+    before=$(publisher_lines)
     stored_before=$last
     run_and_kill
     level=$(stored_level) || { echo "kill $i: settings.json does not parse"; exit 1; }
