@@ -28,7 +28,14 @@ thread_sanitizer_tests() {
     ctest --preset tsan -R "$THREADED_TESTS"
 }
 
+# Runs one stage and says how long it took, so CI time can be read stage by stage.
+stage() {
+    local start=$SECONDS
+    "$@"
+    echo "test.sh: $1 took $((SECONDS - start)) s"
+}
+
 bash tools/setup.sh
-release_tests
-address_sanitizer_tests
-thread_sanitizer_tests
+stage release_tests
+stage address_sanitizer_tests
+stage thread_sanitizer_tests
