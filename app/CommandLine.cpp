@@ -1,14 +1,23 @@
 #include "CommandLine.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace whittle {
 namespace {
 [[noreturn]] void Bad(const std::string& line) { throw std::invalid_argument(line); }
+
+std::from_chars_result ReadNumber(const char* first, const char* last, double& v) {
+    return NumberText::Read(first, last, v);
+}
 
 // Frames a run may be asked for; far beyond any real run, well inside a long.
 constexpr double kMostFrames = 1e12;
@@ -19,7 +28,7 @@ constexpr double kMostFrames = 1e12;
 
 double PositiveNumber(std::string_view flag, std::string_view text) {
     double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto [end, ec] = ReadNumber(text.data(), text.data() + text.size(), v);
     if (ec == std::errc::result_out_of_range && end == text.data() + text.size()) OutOfRange(flag, text, "");
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0)
         Bad(std::string(flag) + " needs a positive number, not '" + std::string(text) + "'");

@@ -36,6 +36,9 @@ stage() {
 }
 
 bash tools/setup.sh
+bash tools/check_internal.sh
 stage release_tests
 stage address_sanitizer_tests
 stage thread_sanitizer_tests
+# The web build and its tests; from nothing they add setup time (see tools/test_web.sh).
+# bash tools/test_web.sh

@@ -207,7 +207,7 @@ WHITTLE_COMPONENT(InventoryManager) {
         .Operation("Close", &InventoryManager::Close)
         .RequireReferences()
         .Check([](const InventoryManager& m, const SceneCheck& s) {
-            s.AtLeast(m.objects, 10, "objects", "(a piece for every inventory slot 0 to 9)");
+            s.AtLeast(m.objects, InventoryManager::kSlotCount, "objects", "(a piece for every inventory slot 0 to 9)");
             s.AtLeast(m.objectsPosition, m.objects.size(), "objectsPosition", "(an anchor per slot)");
             s.AtLeast(m.objectsScale, m.objects.size(), "objectsScale", "(a scale per slot)");
             s.AtLeast(m.panels, m.objects.size(), "panels", "(a panel per slot)");

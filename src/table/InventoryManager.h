@@ -15,6 +15,8 @@ namespace whittle {
 // piece resting on its slot's anchor. Every per-slot array is indexed by the slot.
 class InventoryManager : public Component {
 public:
+    static constexpr int kSlotCount = 10;  // slots 0 to 9
+
     std::vector<Ref<Object>> objects;
     std::vector<Ref<Object>> objectsPosition;
     std::vector<vec3> objectsScale;

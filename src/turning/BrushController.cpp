@@ -17,7 +17,7 @@ void BrushController::Awake() { ClaimSingleton(singleton, *this); }
 
 void BrushController::Start() {
     startPoint = transform().position();
-    ActiveBrush(2);  // the rounded brush is active when the lathe starts
+    ActiveBrush(MeshDeformer::kRoundedBrush);  // active when the lathe starts
     brushZeroCheckPoints = ChildrenOf(brushZeroCheckPointMain);
     brushOneCheckPoints = ChildrenOf(brushOneCheckPointMain);
     brushTwoCheckPoints = ChildrenOf(brushTwoCheckPointMain);
@@ -53,10 +53,10 @@ void BrushController::ActiveBrush(int i) {
 
 const std::vector<Ref<Object>>* BrushController::ActiveCheckPoints() const {
     switch (activeBrushi) {
-        case 0: return &brushZeroCheckPoints;
-        case 1: return &brushOneCheckPoints;
-        case 2: return &brushTwoCheckPoints;
-        case 3: return &brushThreeCheckPoints;
+        case MeshDeformer::kFlatBrush: return &brushZeroCheckPoints;
+        case MeshDeformer::kPointedBrush: return &brushOneCheckPoints;
+        case MeshDeformer::kRoundedBrush: return &brushTwoCheckPoints;
+        case MeshDeformer::kSmoothingBrush: return &brushThreeCheckPoints;
         default: return nullptr;
     }
 }

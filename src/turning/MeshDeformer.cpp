@@ -385,10 +385,10 @@ void MeshDeformer::DeformVertices(NativeArray<vec3> vertice, const mat4& localTo
         fill = true;
     };
     switch (type) {
-        case 0: sweep(BrushZero{}); break;
-        case 1: sweep(BrushOne{}); break;
-        case 2: sweep(BrushTwo{}); break;
-        case 3: {
+        case kFlatBrush: sweep(BrushZero{}); break;
+        case kPointedBrush: sweep(BrushOne{}); break;
+        case kRoundedBrush: sweep(BrushTwo{}); break;
+        case kSmoothingBrush: {
             const Affine toWorld(localToWorld);
             NativeArray<vec3> arr(vertice.AsSpan(), Allocator::Persistent);
             for (vec3& p : arr.AsSpan()) p = toWorld.Apply(p);

@@ -11,22 +11,32 @@ class Transform;
 class Collider;
 
 // A unit of behaviour on a scene object. One virtual per event; the engine calls them in the
-// order of the frame.
+// order of the frame (ARCHITECTURE.md, "The frame" and "Components and lifetime", has the rules).
 class Component : public Lifetime {
 public:
     Component() = default;
     Component(const Component&) = default;
     ~Component() override = default;
 
+    // Once, when its object is first active in a committed world, whatever the enabled flag.
     virtual void Awake() {}
+    // At once, inside the call that makes it enabled on an active object (after Awake the first time).
     virtual void OnEnable() {}
+    // Once, in step 2 of the first frame that begins with it enabled.
     virtual void Start() {}
+    // Every frame in step 5 while it is enabled and started, in Awake order.
     virtual void Update() {}
+    // At once, inside the call that disables it, switches its object off or destroys it.
     virtual void OnDisable() {}
+    // Once, when it or its object is destroyed (or its scene ends), if it was ever awoken.
     virtual void OnDestroy() {}
+    // In step 3, once when an overlap with a trigger begins; `other` is the other side's collider.
     virtual void OnTriggerEnter(Collider& other) {}
+    // In step 4 of the press frame, when the press lands first on its object's collider.
     virtual void OnPointerDown() {}
+    // In step 4 of every later frame the pointer stays held, moved or not.
     virtual void OnPointerDrag() {}
+    // In step 4 of the release frame, wherever the pointer is by then.
     virtual void OnPointerUp() {}
 
     Object& object() const { return *object_; }

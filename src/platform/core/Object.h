@@ -65,7 +65,7 @@ private:
     Transform transform_;
     bool active_ = true;
     bool keptAcrossLoads_ = false;
-    bool live_ = false;  // belongs to the running world (false while a scene is still being built)
+    bool committed_ = false;  // belongs to the running world (false while a scene is still staged)
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -116,6 +116,18 @@ bool World::UpdatingIsCurrent() const {
     return listedActivity_ == activityChanges_ && listedParents_ == Transform::parentChanges();
 }
 
+void World::CallOnEnable(Component& c) {
+    if (c.enabledCalled_) return;
+    c.enabledCalled_ = true;
+    c.OnEnable();
+}
+
+void World::CallOnDisable(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
 void World::NoteAwoken(Component& c) {
     c.awoken_ = true;
     awakeOrder_.push_back(&c);
@@ -124,7 +136,7 @@ void World::NoteAwoken(Component& c) {
 
 Object& World::CreateObject(std::string name) {
     Object& o = CreateStaged(std::move(name));
-    o.live_ = true;
+    o.committed_ = true;
     return o;
 }
 
@@ -136,7 +148,7 @@ Object& World::CreateStaged(std::string name) {
 void World::Commit(const std::vector<Object*>& roots) {
     std::vector<Object*> all;
     for (Object* r : roots) Preorder(*r, all);
-    for (Object* o : all) o->live_ = true;
+    for (Object* o : all) o->committed_ = true;
     for (Object* r : roots)
         if (r->alive() && r->activeInHierarchy()) Wake(*r);
 }
@@ -154,13 +166,10 @@ void World::Discard(const std::vector<Object*>& roots) {
 
 void World::Attach(Object& object, Component& component) {
     index_.Joined(component);
-    if (!object.live_ || !object.activeInHierarchy()) return;
+    if (!object.committed_ || !object.activeInHierarchy()) return;
     NoteAwoken(component);
     component.Awake();
-    if (component.alive() && component.enabled_ && object.activeInHierarchy() && !component.enabledCalled_) {
-        component.enabledCalled_ = true;
-        component.OnEnable();
-    }
+    if (component.alive() && component.enabled_ && object.activeInHierarchy()) CallOnEnable(component);
 }
 
 void World::CollectChanged(Object& root, std::vector<Object*>& out) const {
@@ -180,10 +189,7 @@ void World::Wake(Object& root) {
                 NoteAwoken(c);
                 c.Awake();
             }
-            if (c.alive() && c.enabled_ && !c.enabledCalled_ && o->activeInHierarchy()) {
-                c.enabledCalled_ = true;
-                c.OnEnable();
-            }
+            if (c.alive() && c.enabled_ && o->activeInHierarchy()) CallOnEnable(c);
         });
     }
 }
@@ -195,10 +201,7 @@ void World::Sleep(Object& root) {
         if (!o->alive()) continue;
         ForEachLiveComponent(*o, [&](Component& c) {
             sequences_.StopAll(c);
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                c.OnDisable();
-            }
+            CallOnDisable(c);
         });
     }
 }
@@ -208,7 +211,7 @@ void World::ChangeActive(Object& object, bool active) {
     ActivityChanged();
     bool was = object.activeInHierarchy();
     object.active_ = active;
-    if (!object.live_ || !object.alive() || was == object.activeInHierarchy()) return;
+    if (!InRunningWorld(object) || was == object.activeInHierarchy()) return;
     active ? Wake(object) : Sleep(object);
 }
 
@@ -217,14 +220,8 @@ void World::ChangeEnabled(Component& c, bool enabled) {
     ActivityChanged();
     c.enabled_ = enabled;
     Object& o = c.object();
-    if (!o.live_ || !c.alive() || !o.activeInHierarchy() || !c.awoken_) return;
-    if (enabled && !c.enabledCalled_) {
-        c.enabledCalled_ = true;
-        c.OnEnable();
-    } else if (!enabled && c.enabledCalled_) {
-        c.enabledCalled_ = false;
-        c.OnDisable();
-    }
+    if (!o.committed_ || !c.alive() || !o.activeInHierarchy() || !c.awoken_) return;
+    enabled ? CallOnEnable(c) : CallOnDisable(c);
 }
 
 void World::Destroy(Object& object) {
@@ -242,11 +239,7 @@ void World::Destroy(Object& object) {
         sequences_.StopAll(*c);
     }
     for (Object* o : all) o->EndLife();
-    for (Component* c : gone)
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
+    for (Component* c : gone) CallOnDisable(*c);
     for (Component* c : gone)
         if (c->awoken_) c->OnDestroy();
     if (object.transform().parent()) object.transform().SetParent(nullptr, false);
@@ -258,10 +251,7 @@ void World::Destroy(Component& c) {
     ActivityChanged();
     c.EndLife();
     sequences_.StopAll(c);
-    if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
-        c.OnDisable();
-    }
+    CallOnDisable(c);
     if (c.awoken_) c.OnDestroy();
     somethingDied_ = true;
 }
@@ -295,33 +285,33 @@ void World::FreeDestroyed() {
 std::vector<Object*> World::roots() const {
     std::vector<Object*> out;
     for (const auto& o : objects_)
-        if (o->live_ && o->alive() && !o->transform().parent()) out.push_back(o.get());
+        if (InRunningWorld(*o) && !o->transform().parent()) out.push_back(o.get());
     return out;
 }
 
 std::vector<Object*> World::objects() const {
     std::vector<Object*> out;
     for (const auto& o : objects_)
-        if (o->live_ && o->alive()) out.push_back(o.get());
+        if (InRunningWorld(*o)) out.push_back(o.get());
     return out;
 }
 
 Object* World::Find(const std::string& name) const {
     for (const auto& o : objects_)
-        if (o->live_ && o->alive() && o->name == name) return o.get();
+        if (InRunningWorld(*o) && o->name == name) return o.get();
     return nullptr;
 }
 
 Object* World::FindWithTag(const std::string& tag) const {
     for (const auto& o : objects_)
-        if (o->live_ && o->alive() && o->tag == tag) return o.get();
+        if (InRunningWorld(*o) && o->tag == tag) return o.get();
     return nullptr;
 }
 
 std::vector<Object*> World::FindAllWithTag(const std::string& tag) const {
     std::vector<Object*> out;
     for (const auto& o : objects_)
-        if (o->live_ && o->alive() && o->tag == tag) out.push_back(o.get());
+        if (InRunningWorld(*o) && o->tag == tag) out.push_back(o.get());
     return out;
 }
 

@@ -67,12 +67,20 @@ public:
     template <class T, class... Args>
     T& AddSystem(Args&&... args);
 
-    // Engine internals used by Object and Component.
+private:
+    friend class Object;
+    friend class Component;
+
+    // What Object::SetActive, Component::SetEnabled and Object::AddComponent ask of the world.
     void ChangeActive(Object& object, bool active);
     void ChangeEnabled(Component& component, bool enabled);
     void Attach(Object& object, Component& component);
 
-private:
+    // Committed and not destroyed: what lookups and lifecycle calls see.
+    static bool InRunningWorld(const Object& o) { return o.committed_ && o.alive(); }
+    // OnEnable once until the next OnDisable, and the other way round.
+    static void CallOnEnable(Component& c);
+    static void CallOnDisable(Component& c);
     void StartComponents();
     void UpdateComponents();
     // Frame updates by full checks, from one place of the Awake order to its end.
@@ -118,7 +126,7 @@ inline void KeepAcrossLoads(Object& object) { World::current().KeepAcrossLoads(o
 template <class T>
 T* World::FindComponent() const {
     for (Component* c : index_.Of<T>(objects_))
-        if (c->alive() && c->object().live_ && c->object().alive()) return dynamic_cast<T*>(c);
+        if (c->alive() && InRunningWorld(c->object())) return dynamic_cast<T*>(c);
     return nullptr;
 }
 
@@ -126,7 +134,7 @@ template <class T>
 std::vector<T*> World::FindComponents() const {
     std::vector<T*> all;
     for (Component* c : index_.Of<T>(objects_))
-        if (c->alive() && c->object().live_ && c->object().alive()) all.push_back(dynamic_cast<T*>(c));
+        if (c->alive() && InRunningWorld(c->object())) all.push_back(dynamic_cast<T*>(c));
     return all;
 }
 

@@ -45,9 +45,11 @@ constexpr int64_t kUnitsPerThread = 4096;
 constexpr int64_t kWakeUnits = 128 * 1024;
 
 int CoreCount() {
+#ifndef __EMSCRIPTEN__  // a page has no CPU set; its worker pool caps the count instead
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
@@ -59,9 +61,21 @@ int HelpersFor(int64_t units, const WorkerPool& pool) {
     return std::min(wanted, pool.AwakeHelpers(wanted) + woken);
 }
 
+#ifdef __EMSCRIPTEN__
+// A page's threads come from the pool made before main starts: one more would never start.
+#ifdef WHITTLE_WEB_POOL
+constexpr int kMostWorkers = WHITTLE_WEB_POOL;
+#else
+constexpr int kMostWorkers = 0;
+#endif
+int Workers(int wanted) { return std::clamp(wanted, 0, kMostWorkers); }
+#else
+int Workers(int wanted) { return wanted; }
+#endif
+
 WorkerPool& PoolLocked() {
     std::unique_ptr<WorkerPool>& pool = Pool();
-    if (!pool) pool = std::make_unique<WorkerPool>(CoreCount() - 1);
+    if (!pool) pool = std::make_unique<WorkerPool>(Workers(CoreCount() - 1));
     return *pool;
 }
 
@@ -81,7 +95,7 @@ int JobSystem::ThreadCount() {
 
 void JobSystem::SetThreadCount(int threads) {
     std::lock_guard lock(PoolMutex());
-    const int workers = (threads <= 0 ? CoreCount() : threads) - 1;
+    const int workers = Workers((threads <= 0 ? CoreCount() : threads) - 1);
     std::unique_ptr<WorkerPool>& pool = Pool();
     if (pool && pool->workerCount() == workers) return;
     pool.reset();

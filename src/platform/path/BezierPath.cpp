@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/core/Transform.h"
-#include "platform/path/CubicBezier.h"
+#include "platform/path/internal/CubicBezier.h"
 #include "platform/scene/Registry.h"
 
 namespace whittle {

@@ -1,5 +1,6 @@
 #include "platform/physics/BoxCollider.h"
 
+#include "platform/physics/internal/ColliderShape.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Registry.h"
 

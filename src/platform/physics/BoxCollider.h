@@ -5,7 +5,7 @@ namespace whittle {
 
 class BoxCollider : public Collider {
 public:
-    vec3 size{1, 1, 1};
+    vec3 size{1, 1, 1};  // full edge lengths, local units
 
     // The mesh's bounds.
     void FitToMesh(const std::shared_ptr<Mesh>& mesh) override;

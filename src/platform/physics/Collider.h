@@ -3,19 +3,19 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/physics/ColliderShape.h"
 #include "platform/render/Bounds.h"
 
 namespace whittle {
 
 class Mesh;
+struct ColliderShape;
 
 // Base of every collider. The collider's physics layer is its object's `layer`; it takes part in
 // physics, ray casts and pointer presses while it is enabled on an active object.
 class Collider : public Component {
 public:
     bool isTrigger = false;
-    vec3 center{0, 0, 0};  // local offset of the shape
+    vec3 center{0, 0, 0};  // local offset of the shape, local units
 
     // World-space box around the shape as placed now.
     Bounds bounds() const;

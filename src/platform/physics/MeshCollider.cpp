@@ -1,6 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/ColliderShape.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderCodecs.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshGeometry.h"
 
 namespace whittle {
 

@@ -9,11 +9,11 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/physics/BuiltShape.h"
+#include "platform/physics/internal/BuiltShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TriggerPairs.h"
+#include "platform/physics/internal/TriggerPairs.h"
 
 namespace whittle {
 namespace {
@@ -27,6 +27,11 @@ quat ToQuat(const btQuaternion& q) { return quat(q.w(), q.x(), q.y(), q.z()); }
 bool SamePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
+
+// Colliders, bodies, trigger pairs and rays: their entries, then the state's steps, then the
+// system's calls, each in that order.
+
+// ---- Colliders ----
 
 struct BodyEntry;
 
@@ -49,6 +54,8 @@ struct ColliderEntry {
     btCollisionShape* bulletShape() const { return shape ? shape->shape.get() : nullptr; }
 };
 
+// ---- Bodies ----
+
 struct BodyChild {
     btCollisionShape* shape;
     btTransform local;
@@ -68,6 +75,8 @@ struct BodyEntry {
     vec3 writtenPosition{0};
     quat writtenRotation{1, 0, 0, 0};
 };
+
+// ---- Trigger pairs ----
 
 // A pair that overlaps stays so until it is this far apart, so a body resting against a volume's
 // edge does not enter it again on every jitter.
@@ -95,6 +104,8 @@ struct CandidateList : btBroadphaseAabbCallback {
         return true;
     }
 };
+
+// ---- Rays ----
 
 struct RayHits : btCollisionWorld::RayResultCallback {
     RayHits(const LayerMask& mask, bool all) : mask(mask), all(all) {}
@@ -157,10 +168,26 @@ struct PhysicsWorld::State {
     ~State() {
         for (auto& b : bodies)
             if (b->inWorld) dynamics.removeRigidBody(b->rigid.get());
-        for (auto& c : colliders) {
-            if (c->inQuery) queries.removeCollisionObject(&c->query);
-            if (c->inSolid) dynamics.removeCollisionObject(&c->solid);
+        for (auto& c : colliders) LeaveWorlds(*c);
+    }
+
+    // ---- Colliders ----
+
+    // Out of the simulation; the bodies wake, as what they rested on may be gone.
+    void LeaveSimulation(ColliderEntry& e) {
+        if (!e.inSolid) return;
+        dynamics.removeCollisionObject(&e.solid);
+        e.inSolid = false;
+        wakeBodies = true;
+    }
+
+    // Out of the query world and the simulation, until it is followed again.
+    void LeaveWorlds(ColliderEntry& e) {
+        if (e.inQuery) {
+            queries.removeCollisionObject(&e.query);
+            e.inQuery = false;
         }
+        LeaveSimulation(e);
     }
 
     BodyEntry* OwnerOf(const Collider& c) const {
@@ -177,15 +204,7 @@ struct PhysicsWorld::State {
         e.shape = std::move(next);
         e.wanted = wanted;
         e.built = true;
-        if (e.inQuery) {
-            queries.removeCollisionObject(&e.query);
-            e.inQuery = false;
-        }
-        if (e.inSolid) {
-            dynamics.removeCollisionObject(&e.solid);
-            e.inSolid = false;
-            wakeBodies = true;
-        }
+        LeaveWorlds(e);
     }
 
     // Shape and pose from the collider's object as it is now; the query world follows at once.
@@ -238,14 +257,7 @@ struct PhysicsWorld::State {
     // Colliders without a body stand still in the simulation where their objects are.
     void PlaceSolid(ColliderEntry& e) {
         const bool wanted = e.bulletShape() && !e.collider->isTrigger && !e.owner;
-        if (!wanted) {
-            if (e.inSolid) {
-                dynamics.removeCollisionObject(&e.solid);
-                e.inSolid = false;
-                wakeBodies = true;
-            }
-            return;
-        }
+        if (!wanted) return LeaveSimulation(e);
         if (!e.inSolid) {
             e.solid.setCollisionShape(e.bulletShape());
             e.solid.setWorldTransform(e.pose);
@@ -260,6 +272,8 @@ struct PhysicsWorld::State {
             wakeBodies = true;
         }
     }
+
+    // ---- Bodies ----
 
     std::vector<BodyChild> ChildrenOf(const BodyEntry& b, const btTransform& bodyPose) const {
         std::vector<BodyChild> children;
@@ -354,6 +368,8 @@ struct PhysicsWorld::State {
         FollowMoved();
     }
 
+    // ---- Trigger pairs ----
+
     std::set<TriggerPairs::Pair> Overlaps() {
         std::set<TriggerPairs::Pair> overlapping;
         for (auto& e : colliders) {
@@ -402,6 +418,8 @@ struct PhysicsWorld::State {
         }
         return enters;
     }
+
+    // ---- Rays ----
 
     bool Cast(const Ray& ray, float maxDistance, RayHits& hits, float& length) {
         FollowMoved();
@@ -456,6 +474,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Of(const World& world) { return world.system<PhysicsWorld>(); }
 
+// ---- Colliders ----
+
 void PhysicsWorld::Add(Collider& collider) {
     if (state_->byCollider.count(&collider)) return;
     auto entry = std::make_unique<ColliderEntry>();
@@ -471,11 +491,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     auto it = s.byCollider.find(&collider);
     if (it == s.byCollider.end()) return;
     ColliderEntry& e = *it->second;
-    if (e.inQuery) s.queries.removeCollisionObject(&e.query);
-    if (e.inSolid) {
-        s.dynamics.removeCollisionObject(&e.solid);
-        s.wakeBodies = true;
-    }
+    s.LeaveWorlds(e);
     // A body must not keep a shape that is about to go.
     if (btCollisionShape* shape = e.bulletShape())
         for (auto& b : s.bodies) {
@@ -498,6 +514,8 @@ void PhysicsWorld::Reshape(const Collider& collider) {
     it->second->followedStamp = 0;
     state_->reshaped = true;
 }
+
+// ---- Bodies ----
 
 void PhysicsWorld::Add(Rigidbody& body) {
     if (state_->byBody.count(&body)) return;
@@ -522,6 +540,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     s.membersChanged = true;
 }
 
+// ---- Trigger pairs (after the step) ----
+
 void PhysicsWorld::Physics() {
     State& s = *state_;
     s.Simulate(Time::deltaTime());
@@ -535,6 +555,8 @@ void PhysicsWorld::Physics() {
         }
     }
 }
+
+// ---- Rays ----
 
 void PhysicsWorld::Pointer() { pointer_.Pointer(*this); }
 

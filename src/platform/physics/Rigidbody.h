@@ -11,13 +11,13 @@ enum class ForceMode { Force, Impulse, VelocityChange };
 // at once.
 class Rigidbody : public Component {
 public:
-    float mass = 1;
+    float mass = 1;  // kilograms; below 1e-6 counts as 1e-6
     bool useGravity = true;
-    bool isKinematic = false;
-    float drag = 0;
-    float angularDrag = 0.05f;
+    bool isKinematic = false;  // moved by its transform only, never by the simulation
+    float drag = 0;            // clamped to [0, 1]
+    float angularDrag = 0.05f;  // clamped to [0, 1]
 
-    vec3 velocity() const { return velocity_; }
+    vec3 velocity() const { return velocity_; }  // world units per second
     void SetVelocity(vec3 v);
     vec3 angularVelocity() const { return angularVelocity_; }  // radians per second
     void SetAngularVelocity(vec3 w);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/physics/internal/ColliderShape.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Registry.h"
 

@@ -6,7 +6,7 @@ namespace whittle {
 // The sphere stays round under any scale: its radius grows with the largest scale axis.
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
+    float radius = 0.5f;  // local units, scaled by the largest axis of the object's scale
 
     // The sphere round the mesh's bounds.
     void FitToMesh(const std::shared_ptr<Mesh>& mesh) override;

@@ -1,16 +1,21 @@
 #include "platform/render/GLRenderBackend.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
+#endif
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/render/GLName.h"
+#include "platform/render/internal/GLName.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -181,6 +186,11 @@ GLName MakeTexture() {
 
 GLName CompileShader(GLenum kind, const char* source) {
     GLName shader(glCreateShader(kind), [](unsigned n) { glDeleteShader(n); });
+#ifdef __EMSCRIPTEN__
+    // WebGL2 takes the same shaders under the ES version line, with a default float precision.
+    const std::string es = std::string("#version 300 es\nprecision highp float;\n") + (std::strchr(source, '\n') + 1);
+    source = es.c_str();
+#endif
     glShaderSource(shader.id(), 1, &source, nullptr);
     glCompileShader(shader.id());
     GLint ok = 0;

@@ -1,5 +1,7 @@
 #include "platform/render/ObjLoader.h"
 
+#include "platform/core/NumberText.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -38,7 +40,7 @@ bool ParseFront(std::string_view& text, T& value) {
     }
     const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
     if (first >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) return false;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [stop, error] = NumberText::Read(text.data(), text.data() + text.size(), value);
     if (error != std::errc()) return false;
     text.remove_prefix(static_cast<size_t>(stop - text.data()));
     return true;
@@ -196,7 +198,8 @@ Mesh ParseText(std::string_view text, const std::string& fileName) {
 Mesh ObjLoader::Parse(std::istream& in, const std::string& fileName) {
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseText(text.view(), fileName);
+    const std::string whole = text.str();
+    return ParseText(whole, fileName);
 }
 
 Mesh ObjLoader::Load(const std::filesystem::path& file) {

@@ -1,5 +1,7 @@
 #include "platform/render/ObjWriter.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -16,8 +18,7 @@ struct ObjText {
     // Nine significant digits, as "%.9g" writes them: enough to read the same float back.
     void Add(float v) {
         char digits[32];
-        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 9);
-        text.append(digits, end);
+        text.append(digits, NumberText::WriteNine(digits, digits + sizeof digits, v));
     }
     void Add(size_t n) {
         char digits[24];

@@ -6,7 +6,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
-#include "platform/render/GLName.h"
+#include "platform/render/internal/GLName.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/ShadowFrustum.h"
+#include "platform/render/internal/ShadowFrustum.h"
 
 namespace whittle {
 namespace {

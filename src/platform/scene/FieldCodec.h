@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <memory>
 #include <string>
@@ -26,13 +27,8 @@ template <class E>
 struct EnumNames;
 
 // How one field type is read from a scene file and copied into a copy of its object.
-template <class T, class Enable = void>
-struct FieldCodec;
-
 template <class T>
-void CopyField(const T& from, T& to, const CopyMap&) {
-    to = from;
-}
+struct FieldCodec;
 
 template <>
 struct FieldCodec<bool> {
@@ -42,8 +38,9 @@ struct FieldCodec<bool> {
     }
 };
 
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+struct FieldCodec<T> {
     static void Read(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_number_integer()) ctx.Expected(at, "a whole number", j);
         // Read unchecked, 4294967299 would wrap to 3.
@@ -55,8 +52,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
 };
 
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+template <std::floating_point T>
+struct FieldCodec<T> {
     static void Read(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_number()) ctx.Expected(at, "a number", j);
         const double value = j.get<double>();
@@ -74,29 +71,12 @@ struct FieldCodec<std::string> {
     }
 };
 
-template <int N>
-void ReadFloats(const json& j, float* out, const LoadContext& ctx, const std::string& at) {
-    std::string expected = "an array of " + std::to_string(N) + " numbers";
-    if (!j.is_array() || j.size() != N) ctx.Expected(at, expected, j);
-    for (int i = 0; i < N; ++i) FieldCodec<float>::Read(j[i], out[i], ctx, at + "/" + std::to_string(i));
-}
-
-template <>
-struct FieldCodec<vec2> {
-    static void Read(const json& j, vec2& out, const LoadContext& ctx, const std::string& at) {
-        ReadFloats<2>(j, &out.x, ctx, at);
-    }
-};
-template <>
-struct FieldCodec<vec3> {
-    static void Read(const json& j, vec3& out, const LoadContext& ctx, const std::string& at) {
-        ReadFloats<3>(j, &out.x, ctx, at);
-    }
-};
-template <>
-struct FieldCodec<vec4> {
-    static void Read(const json& j, vec4& out, const LoadContext& ctx, const std::string& at) {
-        ReadFloats<4>(j, &out.x, ctx, at);
+// vec2, vec3 and vec4 (colours too): an array of that many numbers.
+template <glm::length_t N, glm::qualifier Q>
+struct FieldCodec<glm::vec<N, float, Q>> {
+    static void Read(const json& j, glm::vec<N, float, Q>& out, const LoadContext& ctx, const std::string& at) {
+        if (!j.is_array() || j.size() != N) ctx.Expected(at, "an array of " + std::to_string(N) + " numbers", j);
+        for (glm::length_t i = 0; i < N; ++i) FieldCodec<float>::Read(j[i], out[i], ctx, at + "/" + std::to_string(i));
     }
 };
 // Rotations are written as Euler angles in degrees.
@@ -104,13 +84,14 @@ template <>
 struct FieldCodec<quat> {
     static void Read(const json& j, quat& out, const LoadContext& ctx, const std::string& at) {
         vec3 e;
-        ReadFloats<3>(j, &e.x, ctx, at);
+        FieldCodec<vec3>::Read(j, e, ctx, at);
         out = Math::Euler(e);
     }
 };
 
 template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    requires std::is_enum_v<E>
+struct FieldCodec<E> {
     static void Read(const json& j, E& out, const LoadContext& ctx, const std::string& at) {
         std::string names;
         for (const auto& [value, name] : EnumNames<E>::list) {
@@ -144,8 +125,8 @@ struct FieldCodec<Ref<Object>> {
 template <class T>
 const std::string& RegisteredName();
 
-template <class T>
-struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+template <std::derived_from<Component> T>
+struct FieldCodec<Ref<T>> {
     static void Read(const json& j, Ref<T>& out, const LoadContext& ctx, const std::string& at) {
         if (j.is_null()) {
             out = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Time.h"
-#include "platform/services/JsonLines.h"
+#include "platform/services/internal/JsonLines.h"
 #include "platform/services/RecentEvents.h"
 
 namespace whittle {

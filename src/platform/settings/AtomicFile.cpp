@@ -1,5 +1,9 @@
 #include "platform/settings/AtomicFile.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/settings/StorageSync.h"
+#endif
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -125,6 +129,9 @@ std::string AtomicFile::Write(const fs::path& file, const std::string& contents,
     }
     SyncFolder(folder);
     RemoveLeftovers(file);
+#ifdef __EMSCRIPTEN__
+    StorageSync::AfterWrite();
+#endif
     return {};
 }
 

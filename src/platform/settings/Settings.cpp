@@ -47,8 +47,10 @@ fs::path CorruptPath(const fs::path& file, int number) {
 
 // A rename that never replaces what is there; a folder that cannot say so gets a link and unlink.
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifndef __EMSCRIPTEN__
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     if (::link(from.c_str(), to.c_str()) != 0) return false;
     ::unlink(from.c_str());
     return true;

@@ -1,6 +1,6 @@
 #include "platform/ui/CanvasPlacementInputs.h"
 
-#include <bit>
+#include <cstring>
 
 #include "platform/core/Object.h"
 #include "platform/core/Screen.h"
@@ -28,7 +28,11 @@ CanvasPlacementInputs CanvasPlacementInputs::Read(const Camera& camera, const st
     return in;
 }
 
-void CanvasPlacementInputs::Add(float value) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+void CanvasPlacementInputs::Add(float value) {
+    uint32_t bits = 0;  // the float's own bits, so -0 and 0 or two NaNs count as different inputs
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
+}
 
 // The walk matches the placement's: an element, then its children that are elements.
 void CanvasPlacementInputs::AddElement(const Object& element) {

@@ -8,7 +8,7 @@
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageMesh.h"
+#include "platform/ui/internal/ImageMesh.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
 

@@ -6,6 +6,9 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/window/WebCanvas.h"
+#endif
 
 namespace whittle {
 
@@ -64,7 +67,24 @@ struct GameWindow::Platform {
 };
 
 namespace {
+#ifdef __EMSCRIPTEN__
+bool HasDisplay() { return true; }
+// WebGL2 is OpenGL ES 3.0; the page's canvas follows the page, not the game.
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+}
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL;
+#else
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+}
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+#endif
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height, std::string& problem) {
@@ -81,14 +101,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
         return nullptr;
     }
     p.videoStarted = true;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    AskForContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     p.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                                kWindowFlags);
     if (!p.window) {
         problem = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -99,6 +117,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+#ifdef __EMSCRIPTEN__
+    WebCanvas::Fit();
+#endif
     int drawW = width, drawH = height;
     SDL_GL_GetDrawableSize(p.window, &drawW, &drawH);
     Screen::SetSize(drawW, drawH);
@@ -110,6 +131,9 @@ GameWindow::~GameWindow() = default;
 
 bool GameWindow::PollEvents() {
     Platform& p = *platform_;
+#ifdef __EMSCRIPTEN__
+    WebCanvas::Fit();
+#endif
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {

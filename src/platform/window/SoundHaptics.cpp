@@ -11,7 +11,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/services/Haptics.h"
-#include "platform/window/CueMixer.h"
+#include "platform/window/internal/CueMixer.h"
 
 namespace whittle {
 namespace {

@@ -83,6 +83,7 @@ TEST_F(JobSystemTest, UsesAllCoresAndCanRunOnTheCallingThreadAlone) {
     EXPECT_EQ(otherThreads.load(), 0);
 }
 
+#ifndef __EMSCRIPTEN__  // a page has no CPU set to follow
 TEST_F(JobSystemTest, TheWorkersFollowTheCpuSetTheProcessMayRunOn) {
     cpu_set_t before;
     ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
@@ -101,6 +102,7 @@ TEST_F(JobSystemTest, TheWorkersFollowTheCpuSetTheProcessMayRunOn) {
     JobSystem::SetThreadCount(0);
     EXPECT_EQ(JobSystem::ThreadCount(), CPU_COUNT(&before));
 }
+#endif
 
 // Records whether any index ran off the calling thread, by index or by range.
 struct OffCaller {

@@ -47,8 +47,8 @@ protected:
 
 TEST_F(RenderFields, GeneratedAndFileMeshesAreSharedBetweenObjects) {
     json sphere = {{"type", "MeshFilter"}, {"mesh", {{"generator", "sphere"}, {"radius", 2}, {"segments", 8}}}};
-    Object& a = LoadOne({sphere});
-    Object& b = LoadOne({sphere});
+    Object& a = LoadOne(json::array({sphere}));
+    Object& b = LoadOne(json::array({sphere}));
     auto mesh = a.Get<MeshFilter>()->sharedMesh;
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh, b.Get<MeshFilter>()->sharedMesh);
@@ -83,7 +83,8 @@ void PrintTo(const BadField& c, std::ostream* out) { *out << c.name; }
 class RenderFieldErrors : public RenderFields, public ::testing::WithParamInterface<BadField> {};
 
 TEST_P(RenderFieldErrors, NameTheFileThePlaceAndTheProblem) {
-    std::string error = LoadError({GetParam().component});
+    // Spelled out: clang reads {one json} as a copy where gcc reads a one-element array.
+    std::string error = LoadError(json::array({GetParam().component}));
     EXPECT_NE(error.find("level.json"), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
 }

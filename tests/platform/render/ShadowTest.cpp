@@ -4,7 +4,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshGenerators.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ShadowFrustum.h"
+#include "platform/render/internal/ShadowFrustum.h"
 #include "support/OffscreenWorld.h"
 
 namespace whittle::test {

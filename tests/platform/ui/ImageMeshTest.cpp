@@ -1,4 +1,4 @@
-#include "platform/ui/ImageMesh.h"
+#include "platform/ui/internal/ImageMesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/window/CueMixer.h"
+#include "platform/window/internal/CueMixer.h"
 
 #include <algorithm>
 

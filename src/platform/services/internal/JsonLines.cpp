@@ -1,8 +1,11 @@
-#include "platform/services/JsonLines.h"
+#include "platform/services/internal/JsonLines.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include "platform/settings/StorageSync.h"
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -89,6 +92,9 @@ std::string JsonLines::Append(const fs::path& file, const std::string& line) {
         return reason;
     }
     if (::close(fd) != 0) return Reason("could not close", file);
+#ifdef __EMSCRIPTEN__
+    StorageSync::AfterWrite();
+#endif
     return {};
 }
 

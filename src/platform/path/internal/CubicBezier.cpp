@@ -1,4 +1,4 @@
-#include "platform/path/CubicBezier.h"
+#include "platform/path/internal/CubicBezier.h"
 
 namespace whittle {
 

@@ -1,4 +1,4 @@
-#include "platform/render/ShadowFrustum.h"
+#include "platform/render/internal/ShadowFrustum.h"
 
 #include <algorithm>
 #include <cmath>

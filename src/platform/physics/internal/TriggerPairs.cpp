@@ -1,4 +1,4 @@
-#include "platform/physics/TriggerPairs.h"
+#include "platform/physics/internal/TriggerPairs.h"
 
 #include <algorithm>
 #include <iterator>

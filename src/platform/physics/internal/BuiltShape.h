@@ -3,7 +3,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "platform/physics/ColliderShape.h"
+#include "platform/physics/internal/ColliderShape.h"
 
 namespace whittle {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/BuiltShape.h"
+#include "platform/physics/internal/BuiltShape.h"
 
 #include <algorithm>
 

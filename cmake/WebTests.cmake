@@ -1,0 +1,21 @@
+# The unit tests under node: the same GoogleTest suite, built from Debian's googletest sources,
+# reading the work tree through node's file system.
+enable_testing()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+target_compile_options(gtest PRIVATE ${web_flags})
+target_compile_options(gmock PRIVATE ${web_flags})
+target_compile_options(gtest_main PRIVATE ${web_flags})
+
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+# These start the desktop binary or the tools as processes, draw through EGL, run the fuzz targets'
+# corpus (built for the desktop) or need death tests (a forked process); a page has none of these.
+list(FILTER TEST_SOURCES EXCLUDE REGEX
+    "tests/app/|tests/fuzz/|core/RefFailureTest|render/ShadowTest|window/GameWindowTest|render/GLRenderBackendTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
+add_executable(whittle_tests ${TEST_SOURCES})
+target_include_directories(whittle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(whittle_tests PRIVATE whittle_game whittle_platform gtest gmock gtest_main)
+target_compile_definitions(whittle_tests PRIVATE WHITTLE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+# Synchronous instantiation: this emscripten would fetch() the file, which node takes for a URL.
+target_link_options(whittle_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+add_test(NAME whittle_tests COMMAND node "$<TARGET_FILE:whittle_tests>")

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace whittle {
+
+// Plays the haptic cues in the page while it lives: navigator.vibrate where the browser has it,
+// and a short click through Web Audio (web/feedback.js).
+class WebHaptics {
+public:
+    WebHaptics();
+    ~WebHaptics();
+    WebHaptics(const WebHaptics&) = delete;
+    WebHaptics& operator=(const WebHaptics&) = delete;
+};
+
+}  // namespace whittle

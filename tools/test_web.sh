@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and tests the web build: the unit tests under node, then the game played in
+# headless Chromium in a phone viewport.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build_web.sh
+NODE_PATH=/usr/share/nodejs ctest --preset web
+(cd web/test && node --test --test-reporter=spec)

@@ -1,0 +1,92 @@
+#include "WebGame.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/GLRenderBackend.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/BuildList.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/WorldSetup.h"
+#include "platform/settings/Settings.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/WebHaptics.h"
+
+namespace whittle {
+namespace {
+constexpr double kLongestFrame = 0.1;  // a hidden tab's pause is not a leap
+constexpr int kMostStepsPerFrame = 16;
+constexpr const char* kAssetDir = "/assets";
+// web/storage.js mounts IndexedDB here before main.
+constexpr const char* kDataDir = "/data";
+
+bool Fail(const std::string& line) {
+    std::fprintf(stderr, "whittle: %s\n", line.c_str());
+    return false;
+}
+}  // namespace
+
+WebGame::WebGame(CommandLine options, bool fixedStep) : options_(std::move(options)), fixedStep_(fixedStep) {}
+WebGame::~WebGame() = default;
+
+bool WebGame::Start() {
+    Paths::SetAssetDir(kAssetDir);
+    Paths::SetDataDir(kDataDir);
+    std::string problem;
+    window_ = GameWindow::Open("Whittle", options_.width, options_.height, problem);
+    if (!window_) return Fail(problem);
+    try {
+        SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
+        auto gl = std::make_unique<GLRenderBackend>();
+        Settings::Reload();
+        Random::Seed(options_.seed);
+        Time::Reset();
+        haptics_ = std::make_unique<WebHaptics>();
+        world_ = std::make_unique<World>();
+        WorldSetup::InstallSystems(*world_);
+        render_ = &world_->AddSystem<RenderSystem>(std::move(gl));
+        undrawn_ = std::make_unique<NullRenderBackend>();
+        stepsPerFrame_ = std::clamp(EM_ASM_INT({ return Module.whittleStepsPerFrame | 0; }), 1, kMostStepsPerFrame);
+        // Step 1 reads the pointer: the page's script hook first, then the queued browser events.
+        world_->SetInputFeed([this] {
+            EM_ASM({ if (Module.whittleBeforeInput) Module.whittleBeforeInput($0); }, Time::time());
+            window_->PollEvents();
+        });
+        SceneManager::LoadSceneNow(0);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    lastSeconds_ = window_->Seconds();
+    return true;
+}
+
+double WebGame::NextStep(double now) {
+    double step = fixedStep_ || frames_ == 0 ? options_.dt : std::clamp(now - lastSeconds_, 1e-4, kLongestFrame);
+    lastSeconds_ = now;
+    return step;
+}
+
+void WebGame::Frame() {
+    const double step = NextStep(window_->Seconds());
+    for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
+    world_->Step(step);
+    ++frames_;
+}
+
+void WebGame::StepUndrawn(double step) {
+    undrawn_ = render_->SetBackend(std::move(undrawn_));
+    const double start = emscripten_get_now();
+    world_->Step(step);
+    stepMilliseconds_.push_back(emscripten_get_now() - start);
+    undrawn_ = render_->SetBackend(std::move(undrawn_));
+}
+
+}  // namespace whittle

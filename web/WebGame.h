@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace whittle {
+
+class World;
+class GameWindow;
+class WebHaptics;
+class RenderSystem;
+class RenderBackend;
+
+// The game in a page: the browser calls Frame once per animation frame instead of a blocking
+// loop. With a fixed frame time (?dt= on the page) every frame is one step of it, so a scripted
+// run in the page plays as the headless runner does.
+class WebGame {
+public:
+    explicit WebGame(CommandLine options, bool fixedStep);
+    ~WebGame();
+    // False, with the reason on stderr, when the window, the renderer or the launch scene fail.
+    bool Start();
+    // One step per animation frame, or the page's whittleStepsPerFrame steps, of which only
+    // the last is drawn (a scripted test plays faster than the software renderer draws).
+    void Frame();
+    // Milliseconds each undrawn step took (logic and physics only), for the page's figures.
+    const std::vector<double>& stepMilliseconds() const { return stepMilliseconds_; }
+
+private:
+    double NextStep(double now);
+    void StepUndrawn(double step);
+
+    CommandLine options_;
+    bool fixedStep_;
+    std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<WebHaptics> haptics_;
+    std::unique_ptr<World> world_;
+    RenderSystem* render_ = nullptr;
+    std::unique_ptr<RenderBackend> undrawn_;
+    int stepsPerFrame_ = 1;
+    std::vector<double> stepMilliseconds_;
+    double lastSeconds_ = 0;
+    long frames_ = 0;
+};
+
+}  // namespace whittle

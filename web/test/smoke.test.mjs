@@ -1,0 +1,177 @@
+// Plays the web build in headless Chromium in a phone viewport: taps Start, plays level 1 with
+// touches from the headless runner's input script, and checks the analytics road in IndexedDB,
+// the picture of the station and the progress after a reload.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const buildDir = process.env.WHITTLE_WEB_BUILD || path.join(root, 'build/web');
+const shots = process.env.WHITTLE_WEB_SHOTS || path.join(buildDir, 'smoke');
+const script = JSON.parse(readFileSync(path.join(root, 'tests/fixtures/play_level1.json'), 'utf8'));
+const lastEvent = Math.max(...script.map((e) => e.t));
+const dt = 1 / 60;
+const phone = { width: 360, height: 640, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true };
+const gameTimeout = 15 * 60 * 1000;
+
+let server, address, browser, profile;
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    server = spawn('python3', [path.join(root, 'tools/serve_web.py'), '--dir', buildDir, '--port', '0', '--quiet']);
+    server.stderr.on('data', (d) => process.stderr.write(d));
+    server.stdout.on('data', (d) => {
+      const m = /http:\/\/[0-9.]+:[0-9]+/.exec(d.toString());
+      if (m) resolve(m[0]);
+    });
+    server.on('exit', (code) => reject(new Error(`serve_web.py ended with ${code}`)));
+  });
+}
+
+// What a played level 1 reports, as the desktop's level test reads it from the scene.
+function playedLevelOneRoad() {
+  const level = JSON.parse(readFileSync(path.join(root, 'assets/scenes/level1.json'), 'utf8'));
+  const parts = level.objects.find((o) => o.id === 'managers').components[0].managers.length;
+  const road = ['Start Level 1'];
+  for (let i = 0; i + 1 < parts; ++i) road.push(`Complete Level 1 Part ${i}`, `Start Level 1 Part ${i + 1}`);
+  return road.concat(['Complete Level 1 Part 6', 'Complete Level 1', 'Start Level 2']);
+}
+
+function roadOf(text) {
+  return text.trim().split('\n').map((line) => { const j = JSON.parse(line); return `${j.status} ${j.text}`; });
+}
+
+async function openGame(page, query) {
+  await page.goto(`${address}/whittle.html${query}`, { waitUntil: 'load' });
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun && Module._whittle_frame_count() > 2,
+                             { timeout: 120000, polling: 100 });
+}
+
+const waitForGameTime = (page, t) =>
+  page.waitForFunction((t) => Module._whittle_game_time() >= t, { timeout: gameTimeout, polling: 200 }, t);
+
+// Reads a file of the data folder straight from IndexedDB, where IDBFS keeps it across reloads.
+function readStored(page, file) {
+  return page.evaluate((file) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(file);
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+      get.onerror = () => reject(get.error);
+    };
+  }), file);
+}
+
+// A picture that is not blank: many colours, none covering nearly all of it.
+function pictureVariety(png) {
+  const counts = new Map();
+  for (let i = 0; i < png.length; i += 97) counts.set(png[i], (counts.get(png[i]) || 0) + 1);
+  return counts.size;
+}
+
+before(async () => {
+  address = await startServer();
+  mkdirSync(shots, { recursive: true });
+  profile = mkdtempSync(path.join(tmpdir(), 'whittle-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+           '--autoplay-policy=no-user-gesture-required'],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) { server.removeAllListeners('exit'); server.kill(); }
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+test('level 1 played with touches in a phone viewport is stored and kept across a reload', { timeout: gameTimeout }, async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  // The game logs on stderr, which the page shows as console errors: only failures count.
+  page.on('console', (m) => { if (/^whittle:|Aborted|\[error\]/.test(m.text())) errors.push(m.text()); });
+  await page.setViewport(phone);
+  await openGame(page, `?dt=${dt}&steps=6&threads=0`);
+
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  assert.deepEqual(size, [540, 960], 'the canvas is its CSS box times devicePixelRatio');
+
+  // Each step reads the pointer at its game time, so the touches land on the frames they do headless.
+  await page.evaluate((events) => {
+    const canvas = Module.canvas;
+    let next = 0, touch = null;
+    const fire = (type, e) => {
+      const box = canvas.getBoundingClientRect();
+      const x = box.left + (e[0] / canvas.width) * box.width, y = box.top + (1 - e[1] / canvas.height) * box.height;
+      touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y, screenX: x, screenY: y });
+      const held = type === 'touchend' ? [] : [touch];
+      canvas.dispatchEvent(new TouchEvent(type, { touches: held, targetTouches: held, changedTouches: [touch],
+                                                  bubbles: true, cancelable: true }));
+    };
+    Module.whittleBeforeInput = (time) => {
+      while (next < events.length && time >= events[next].t - 1e-6) {
+        const e = events[next++];
+        if (e.down) fire('touchstart', e.down);
+        else if (e.move) fire('touchmove', e.move);
+        else fire('touchend', e.up);
+      }
+    };
+  }, script);
+
+  await waitForGameTime(page, 12);
+  const station = await page.screenshot({ path: path.join(shots, 'station.png') });
+  assert.ok(pictureVariety(station) > 40, 'the station picture is not blank');
+
+  await waitForGameTime(page, lastEvent + 0.5);
+  await page.waitForFunction(() => Module.whittleStored(), { timeout: 30000, polling: 100 });
+  const road = roadOf(await readStored(page, '/data/analytics/progression.jsonl'));
+  assert.deepEqual(road, playedLevelOneRoad());
+  assert.match(await readStored(page, '/data/settings.json'), /"Level": 2/);
+  assert.ok(await page.evaluate(() => Module.whittleHapticCount) > 0, 'the haptic cues reached the page');
+  writeFileSync(path.join(shots, 'step-ms.json'), JSON.stringify(await page.evaluate(() =>
+    Array.from({ length: Module._whittle_timed_steps() }, (_, i) => Module._whittle_timed_step(i)))));
+
+  // A reload goes on from what IndexedDB kept: the launch closes level 2 and starts level 3, as a
+  // second launch does on the desktop; a lost store would start from level 1 again.
+  await openGame(page, '?threads=0');
+  await page.waitForFunction(() => Module._whittle_game_time() > 0.5 && Module.whittleStored(), { timeout: 60000, polling: 100 });
+  assert.match(await readStored(page, '/data/settings.json'), /"Level": 3/);
+  const relaunched = roadOf(await readStored(page, '/data/analytics/progression.jsonl'));
+  assert.deepEqual(relaunched, road.concat(['Complete Level 2 Part 6', 'Complete Level 2', 'Start Level 3']));
+
+  // A real finger on Start is one press: the browser sends no mouse press after it.
+  await page.evaluate(() => {
+    window.whittleMousePresses = 0;
+    Module.canvas.addEventListener('mousedown', () => window.whittleMousePresses++);
+  });
+  await page.touchscreen.tap(phone.width / 2, phone.height - 160 / phone.deviceScaleFactor);
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  await page.screenshot({ path: path.join(shots, 'after-reload.png') });
+  assert.equal(await page.evaluate(() => window.whittleMousePresses), 0, 'a finger is not also a mouse press');
+  assert.deepEqual(errors, []);
+});
+
+test('the threaded build plays in a cross-origin isolated page', { timeout: gameTimeout,
+  skip: !existsSync(path.join(buildDir, 'whittle-threads.js')) && 'the web-threads preset was not built' }, async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.setViewport(phone);
+  await openGame(page, `?dt=${dt}`);
+  assert.ok(await page.evaluate(() => self.crossOriginIsolated && typeof SharedArrayBuffer === 'function'));
+  assert.match(await page.evaluate(() => Array.from(document.scripts, (s) => s.src).join(' ')), /whittle-threads\.js/);
+  await waitForGameTime(page, 3);
+  assert.ok(pictureVariety(await page.screenshot({ path: path.join(shots, 'threads.png') })) > 40);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
