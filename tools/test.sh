@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 # The tests that run worker threads: the job system, the lathe's kernels and physics.
 THREADED_TESTS='^(JobSystemTest|NativeArrayTest|BrushKernelsTest|NeighbourTableTest|LatheDeformer|MeshColliderTest|PhysicsScene|PhysicsTest|PointerTest|InterfacePointerTest|RaycastTest|RigidbodyTest|TriggerPassTest)\.'
 
+# Tests that play whole levels through the `whittle` binary: minutes each under the sanitizers.
+# The soak (tools/soak.sh) plays the game binary under asan instead.
+WHOLE_LEVEL_RUNS='^(AutoplayedLevel|LevelScreenshot|WhittleBinary)\.'
+
 build_preset() {
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1"
@@ -20,12 +24,12 @@ release_tests() {
 
 address_sanitizer_tests() {
     build_preset asan
-    ctest --preset asan
+    ctest --preset asan -j "$(nproc)" -E "$WHOLE_LEVEL_RUNS"
 }
 
 thread_sanitizer_tests() {
     build_preset tsan
-    ctest --preset tsan -R "$THREADED_TESTS"
+    ctest --preset tsan -j "$(nproc)" -R "$THREADED_TESTS"
 }
 
 # Runs one stage and says how long it took, so CI time can be read stage by stage.
