@@ -19,7 +19,7 @@ constexpr long long kMostWholeFrames = std::min<long long>(kMostFrames, std::num
 
 const CommandLineParser& Parser() {
     static const CommandLineParser parser({"--data-dir", "--assets", "--input", "--screenshot", "--scene", "--seconds",
-                                           "--frames", "--dt", "--size", "--seed", "--levels", "--level", "--shots"},
+                                           "--frames", "--dt", "--size", "--seed", "--levels", "--level", "--shots", "--memory-log"},
                                           {"--headless", "--fps", "--help", "-h", "--autoplay"});
     return parser;
 }
@@ -40,6 +40,7 @@ void Take(CommandLine& c, const std::string& flag, const std::string& value) {
     else if (flag == "--screenshot") c.screenshot = value;
     else if (flag == "--scene") c.scene = value;
     else if (flag == "--shots") c.shotsDir = value;
+    else if (flag == "--memory-log") c.memoryLog = value;
     else if (flag == "--seconds") c.seconds = P::PositiveNumber(flag, value);
     else if (flag == "--frames") c.frames = static_cast<long>(P::Whole(flag, value, 1, kMostWholeFrames));
     else if (flag == "--dt") c.dt = P::PositiveNumber(flag, value, 1);
@@ -59,6 +60,7 @@ void CheckAutoplay(const CommandLine& c) {
     if (c.autoplay && !c.inputFile.empty()) Bad("give --autoplay or --input, not both");
     if (!c.autoplay && c.levels) Bad("--levels counts the levels --autoplay plays; give --autoplay too");
     if (!c.autoplay && !c.shotsDir.empty()) Bad("--shots takes its pictures as --autoplay plays; give --autoplay too");
+    if (!c.autoplay && !c.memoryLog.empty()) Bad("--memory-log counts the levels --autoplay plays; give --autoplay too");
     if (c.autoplay && !c.screenshot.empty() && !c.seconds && !c.frames)
         Bad("--screenshot with --autoplay needs --seconds or --frames; --shots DIR takes every level part");
 }

@@ -22,6 +22,7 @@ struct CommandLine {
     std::optional<int> levels;  // with autoplay: stop after this many completed levels
     std::optional<int> level;   // play this level, as a launch whose stored count is one less
     std::string shotsDir;     // with autoplay: PNGs of every level part's start and end
+    std::string memoryLog;    // with autoplay: resident memory after every completed level
     bool help = false;
 
     // Throws std::invalid_argument with one line that names the problem.

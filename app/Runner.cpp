@@ -102,6 +102,8 @@ std::optional<int> Runner::Prepare(InputScript& script) {
     }
     if (auto problem = ShotFolder::Check(options_.shotsDir); problem && !options_.shotsDir.empty())
         return Fail(*problem);
+    if (std::string problem; !options_.memoryLog.empty() && !memoryLog_.Open(options_.memoryLog, problem))
+        return Fail(problem);
     return CheckSceneOption();
 }
 
@@ -254,6 +256,7 @@ std::optional<int> Runner::AfterAutoplayFrame(const GLRenderBackend* gl) {
                                          gl->ReadPixels(Screen::width(), Screen::height()), problem);
         if (png.empty() || !shots_.Write(name, png, problem)) return Fail(problem);
     }
+    memoryLog_.Record(autoplayer_.levelsCompleted());
     if (std::string stalled = autoplayer_.Stalled(); !stalled.empty()) return Stall(stalled);
     if (autoplayer_.levelsCompleted() >= options_.levels.value_or(1)) return 0;
     return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "MemoryLog.h"
 #include "ShotFolder.h"
 #include "flow/Autoplayer.h"
 
@@ -41,6 +42,7 @@ private:
     CommandLine options_;
     Autoplayer autoplayer_;
     ShotFolder shots_;
+    MemoryLog memoryLog_;
 };
 
 }  // namespace whittle

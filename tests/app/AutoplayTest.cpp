@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ protected:
         dir_ = std::make_unique<TempDataDir>();
         fs::create_directories(dir_->path());
         exitCode_ = RunWhittle("--headless --autoplay --levels 1 --data-dir " + data(1).string() + " --shots " +
-                                   shots().string(),
+                                   shots().string() + " --memory-log " + memoryLog().string(),
                                dir_->path() / "err.txt");
     }
     static void TearDownTestSuite() { dir_.reset(); }
@@ -37,6 +38,7 @@ protected:
 
     static fs::path data(int run) { return dir_->path() / ("data" + std::to_string(run)); }
     static fs::path shots() { return dir_->path() / "shots"; }
+    static fs::path memoryLog() { return dir_->path() / "memory.log"; }
 
     static std::unique_ptr<TempDataDir> dir_;
     static int exitCode_;
@@ -54,6 +56,16 @@ TEST_F(AutoplayedLevel, WritesTheWholeRoadAndTheSettingsCountTheLevel) {
             << "part " << part;
     EXPECT_NE(publisher.find("\"level_complete\", \"level\": 1, \"attempt\": 6"), std::string::npos) << publisher;
     EXPECT_NE(publisher.find("\"level_start\", \"level\": 2, \"attempt\": 0"), std::string::npos) << publisher;
+}
+
+TEST_F(AutoplayedLevel, TheMemoryLogHasOneLinePerCompletedLevel) {
+    std::istringstream log(ReadText(memoryLog()));
+    int level = 0;
+    long kib = 0;
+    ASSERT_TRUE(log >> level >> kib) << ReadText(memoryLog());
+    EXPECT_EQ(level, 1);
+    EXPECT_GT(kib, 1000);
+    EXPECT_FALSE(log >> level) << "one level, one line";
 }
 
 TEST_F(AutoplayedLevel, PlayedTwiceItWritesTheSameRoadToTheFrame) {

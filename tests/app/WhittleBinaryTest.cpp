@@ -58,6 +58,8 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
              {"--headless --shots " + (dir.path() / "shots").string(), "--shots takes its pictures as --autoplay plays"},
              {"--headless --autoplay --shots " + (dir.path() / "file").string(), "file is a file, not a folder"},
              {"--headless --autoplay --shots " + dir.path().string(), "is not empty; shots go into a new or empty folder"},
+             {"--headless --memory-log " + (dir.path() / "m.log").string(), "--memory-log counts the levels --autoplay plays"},
+             {"--headless --autoplay --memory-log " + dir.path().string(), "--memory-log: could not open"},
              {"--headless --autoplay --screenshot x.png", "--screenshot with --autoplay needs --seconds or --frames"},
              {"--headless --level 0", "--level needs a positive whole number, not '0'"},
              {"--headless --level -3", "--level needs a positive whole number, not '-3'"},

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "cutting/Deformer.h"
@@ -13,6 +14,13 @@
 
 namespace whittle::test {
 namespace {
+
+// The merged child is freed at the end of its frame; this keeps the tag it went with.
+class TagAtDestroy : public Component {
+public:
+    void OnDestroy() override { *tag = object().tag; }
+    std::string* tag = nullptr;
+};
 
 class MeshHelpers : public TestWorld {
 protected:
@@ -55,10 +63,12 @@ TEST_F(MeshHelpers, TheCombinerMergesOnlyAnAnimatingFirstChild) {
     EXPECT_EQ(combiner.transform().childCount(), 2) << "a first child of another tag blocks the merge";
 
     first.tag = "Animating";
+    std::string mergedTag;
+    first.Add<TagAtDestroy>().tag = &mergedTag;
     second.transform().SetPosition(vec3(3, 0, 0));
     Step();
     EXPECT_EQ(combiner.transform().childCount(), 1);
-    EXPECT_EQ(first.tag, "UpAdded");
+    EXPECT_EQ(mergedTag, "UpAdded");
     Step();
     const Mesh& merged = *combiner.Get<MeshFilter>()->sharedMesh;
     EXPECT_EQ(merged.vertices.size(), 2 * MeshGenerators::Cube(vec3(1)).vertices.size());

@@ -64,7 +64,10 @@ TEST_F(JobSystemTest, RangesAreWholeBatchesAndCoverEveryIndexOnce) {
 }
 
 TEST_F(JobSystemTest, UsesAllCoresAndCanRunOnTheCallingThreadAlone) {
-    EXPECT_EQ(JobSystem::ThreadCount(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    // All the cores this process may run on: CI runs the tests under `taskset`.
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    EXPECT_EQ(JobSystem::ThreadCount(), CPU_COUNT(&allowed));
     JobSystem::SetThreadCount(1);
     EXPECT_EQ(JobSystem::ThreadCount(), 1);
     std::atomic<int> otherThreads{0};

@@ -132,5 +132,28 @@ TEST_F(AnalyticsTest, AFileThatCannotBeWrittenLogsAWarningAndKeepsTheEvent) {
     EXPECT_NE(log.warnings()[1].text.find(analytics("publisher.jsonl").string()), std::string::npos);
 }
 
+TEST_F(AnalyticsTest, ATornLastLineMovesAsideAndTheNextEventStartsItsOwnLine) {
+    const std::string whole = "{\"time\": 0.0, \"event\": \"game_start\"}\n";
+    WriteText(analytics("publisher.jsonl"), whole + "{\"time\": 3.5, \"event\": \"level_st");
+
+    PublisherAnalytics::GameStart();
+    PublisherAnalytics::GameStart();
+
+    EXPECT_EQ(ReadText(analytics("publisher.jsonl")), whole + whole + whole);
+    EXPECT_EQ(ReadText(analytics("publisher.jsonl.torn")), "{\"time\": 3.5, \"event\": \"level_st\n");
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].text.find("publisher.jsonl.torn"), std::string::npos);
+}
+
+TEST_F(AnalyticsTest, AFileThatIsOneTornLineKeepsItAsideAndStartsAfresh) {
+    WriteText(analytics("progression.jsonl"), "{\"time\": 0.0, \"sta");
+    WriteText(analytics("progression.jsonl.torn"), "an older torn line\n");
+
+    ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1");
+
+    EXPECT_EQ(ReadText(analytics("progression.jsonl")), "{\"time\": 0.0, \"status\": \"Start\", \"text\": \"Level 1\"}\n");
+    EXPECT_EQ(ReadText(analytics("progression.jsonl.torn")), "an older torn line\n{\"time\": 0.0, \"sta\n");
+}
+
 }  // namespace
 }  // namespace whittle::test

@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <time.h>
+#include <unistd.h>
+
+#include "flow/AutoplayScript.h"
+#include "flow/Autoplayer.h"
+#include "flow/Manager.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/scene/BuildList.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/WorldSetup.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+using namespace whittle;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60;
+
+// The main thread's own processor time: on a busy machine the wall clock also counts the waits
+// for a core; the workers' share of a lathe pass is not in it.
+double MainThreadMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
+struct StationFrames {
+    std::vector<double> wall, mainThread;
+};
+constexpr int kLevels = 3;  // one of each variant
+
+std::string ActiveStation() {
+    if (!Manager::singleton.alive() || Manager::singleton->activatedPart() < 0) return "";
+    const auto& part = Manager::singleton->managers[Manager::singleton->activatedPart()];
+    for (const AutoplayScript* script : World::current().FindComponents<AutoplayScript>())
+        if (script->part == part.get()) return script->station;
+    return "";
+}
+
+// Game-logic and physics milliseconds of every frame, by the station in play. No render system is
+// installed, so drawing costs nothing here. The lathe plays at the quality level 1 ships with.
+std::map<std::string, StationFrames> PlayLevels() {
+    const fs::path data = fs::temp_directory_path() / ("whittle-bench-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Paths::SetDataDir(data);
+    Paths::SetAssetDir(WHITTLE_ASSET_DIR);
+    Settings::Reload();
+    Random::Seed(1);
+    Screen::SetSize(540, 960);
+    Time::Reset();
+    SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
+
+    std::map<std::string, StationFrames> frames;
+    {
+        World world;
+        WorldSetup::InstallSystems(world);
+        Autoplayer player;
+        world.SetInputFeed([&player] { player.Feed(); });
+        SceneManager::LoadSceneNow(0);
+        while (player.levelsCompleted() < kLevels && player.Stalled().empty()) {
+            const std::string station = ActiveStation();
+            const auto start = Clock::now();
+            const double startCpu = MainThreadMs();
+            world.Step(kFrame);
+            frames[station].mainThread.push_back(MainThreadMs() - startCpu);
+            frames[station].wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    fs::remove_all(data);
+    return frames;
+}
+
+const std::map<std::string, StationFrames>& PlayedFrames() {
+    static const auto frames = PlayLevels();
+    return frames;
+}
+
+double Quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size())))];
+}
+
+// Per station of level 1's three variants: median, 99th percentile and longest frame, in ms of the
+// wall clock, and the main thread's processor time. Run with `taskset -c 0,1` for two cores.
+void BM_StationFrame(benchmark::State& state, const std::string& station) {
+    for (auto _ : state) benchmark::DoNotOptimize(PlayedFrames());
+    auto found = PlayedFrames().find(station);
+    if (found == PlayedFrames().end()) return state.SkipWithError("the station never played");
+    const StationFrames& frames = found->second;
+    state.counters["frames"] = static_cast<double>(frames.wall.size());
+    state.counters["median_ms"] = Quantile(frames.wall, 0.5);
+    state.counters["p99_ms"] = Quantile(frames.wall, 0.99);
+    state.counters["max_ms"] = Quantile(frames.wall, 1.0);
+    state.counters["main_cpu_median_ms"] = Quantile(frames.mainThread, 0.5);
+    state.counters["main_cpu_p99_ms"] = Quantile(frames.mainThread, 0.99);
+}
+
+const bool registered = [] {
+    for (const char* station : {"arrival", "lathe", "knife", "slicing", "grater", "table", "finishing", "farewell"})
+        benchmark::RegisterBenchmark((std::string("BM_StationFrame/") + station).c_str(), BM_StationFrame,
+                                     std::string(station))
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace

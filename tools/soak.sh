@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Plays LEVELS levels headless in one process and prints the memory curve; fails when resident
+# memory leaves 5 % of its size after level 10, when the levels' analytics roads differ, or when
+# LeakSanitizer finds a leak in the same run under the asan preset (SOAK_ASAN_LEVELS levels,
+# LEVELS unless set).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+levels=${1:?usage: tools/soak.sh LEVELS}
+asan_levels=${SOAK_ASAN_LEVELS:-$levels}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+build_preset() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" --target whittle >/dev/null
+}
+
+autoplay() {  # PRESET LEVELS DATA_DIR
+    "build/$1/whittle" --headless --autoplay --levels "$2" --data-dir "$3" --memory-log "$3/memory.log"
+}
+
+print_curve_and_check_growth() {  # MEMORY_LOG
+    python3 - "$1" <<'PY'
+import sys
+rows = [tuple(map(int, line.split())) for line in open(sys.argv[1])]
+base = dict(rows).get(10, rows[-1][1])
+for level, kib in rows:
+    if level <= 10 or level % 10 == 0 or level == rows[-1][0]:
+        print(f"level {level:4d}  resident {kib / 1024:8.1f} MiB  {100 * (kib - base) / base:+6.2f} %")
+worst = max(abs(kib - base) / base for level, kib in rows if level >= 10) if len(rows) >= 10 else 0
+print(f"soak: largest change after level 10: {100 * worst:.2f} %")
+sys.exit(1 if worst > 0.05 else 0)
+PY
+}
+
+check_roads() {  # DATA_DIR
+    python3 - "$1" <<'PY'
+import json, re, sys
+def road(file, key):
+    levels, current = [], None
+    for line in open(f"{sys.argv[1]}/analytics/{file}"):
+        event = json.loads(line)
+        if key(event) == "start":
+            if current is not None: levels.append(current)
+            current = []
+        if current is not None:
+            current.append(re.sub(r"Level \d+", "Level N", json.dumps({k: v for k, v in event.items()
+                                                                       if k not in ("time", "score", "level")})))
+    return levels  # the level still in play at the exit is left out
+def level_starts(e): return "start" if e.get("event") == "level_start" and e.get("attempt") == 0 else ""
+def progression_starts(e): return "start" if e["status"] == "Start" and re.fullmatch(r"Level \d+", e["text"]) else ""
+bad = False
+for file, key in (("publisher.jsonl", level_starts), ("progression.jsonl", progression_starts)):
+    roads = road(file, key)
+    # the first level also carries the launch's game_start
+    differing = [i + 1 for i, r in enumerate(roads[1:], 1) if r != roads[1]]
+    print(f"soak: {file}: {len(roads)} completed levels, {len(differing)} with another road"
+          + (f" (levels {differing[:10]})" if differing else ""))
+    bad |= bool(differing) or len(roads) == 0
+sys.exit(1 if bad else 0)
+PY
+}
+
+release_soak() {
+    build_preset release
+    mkdir -p "$work/release"
+    local start=$SECONDS
+    autoplay release "$levels" "$work/release"
+    echo "soak: $levels levels in $((SECONDS - start)) s"
+    print_curve_and_check_growth "$work/release/memory.log"
+    check_roads "$work/release"
+}
+
+leak_check() {
+    build_preset asan
+    mkdir -p "$work/asan"
+    if ! ASAN_OPTIONS=detect_leaks=1 autoplay asan "$asan_levels" "$work/asan" 2>"$work/asan.err"; then
+        tail -40 "$work/asan.err"
+        echo "soak: the asan run of $asan_levels levels failed"
+        return 1
+    fi
+    if grep -q "LeakSanitizer" "$work/asan.err"; then
+        grep -A20 "LeakSanitizer" "$work/asan.err" | head -40
+        return 1
+    fi
+    echo "soak: LeakSanitizer found nothing in $asan_levels levels"
+}
+
+release_soak
+leak_check
