@@ -18,9 +18,10 @@ constexpr double kMostFrames = 1e12;
 constexpr long long kMostWholeFrames = std::min<long long>(kMostFrames, std::numeric_limits<long>::max());
 
 const CommandLineParser& Parser() {
-    static const CommandLineParser parser({"--data-dir", "--assets", "--input", "--screenshot", "--scene", "--seconds",
-                                           "--frames", "--dt", "--size", "--seed", "--levels", "--level", "--shots", "--memory-log"},
-                                          {"--headless", "--fps", "--help", "-h", "--autoplay"});
+    static const CommandLineParser parser(
+        {"--data-dir", "--assets", "--input", "--screenshot", "--scene", "--seconds", "--frames", "--dt", "--size",
+         "--seed", "--levels", "--level", "--shots", "--memory-log"},
+        {"--headless", "--fps", "--help", "-h", "--autoplay"});
     return parser;
 }
 
@@ -60,7 +61,8 @@ void CheckAutoplay(const CommandLine& c) {
     if (c.autoplay && !c.inputFile.empty()) Bad("give --autoplay or --input, not both");
     if (!c.autoplay && c.levels) Bad("--levels counts the levels --autoplay plays; give --autoplay too");
     if (!c.autoplay && !c.shotsDir.empty()) Bad("--shots takes its pictures as --autoplay plays; give --autoplay too");
-    if (!c.autoplay && !c.memoryLog.empty()) Bad("--memory-log counts the levels --autoplay plays; give --autoplay too");
+    if (!c.autoplay && !c.memoryLog.empty())
+        Bad("--memory-log counts the levels --autoplay plays; give --autoplay too");
     if (c.autoplay && !c.screenshot.empty() && !c.seconds && !c.frames)
         Bad("--screenshot with --autoplay needs --seconds or --frames; --shots DIR takes every level part");
 }

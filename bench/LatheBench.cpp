@@ -117,7 +117,11 @@ void ShortPassArguments(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_ShortPass)->Apply(ShortPassArguments<0>)->ArgNames({"vertices", "threads", "cold"})->UseManualTime();
 // A cold pass costs a frame of waiting, so a fixed count of them.
-BENCHMARK(BM_ShortPass)->Apply(ShortPassArguments<1>)->ArgNames({"vertices", "threads", "cold"})->UseManualTime()->Iterations(120);
+BENCHMARK(BM_ShortPass)
+    ->Apply(ShortPassArguments<1>)
+    ->ArgNames({"vertices", "threads", "cold"})
+    ->UseManualTime()
+    ->Iterations(120);
 
 void TableCounters(benchmark::State& state, const whittle::NativeArray2D<int32_t>& table) {
     state.counters["rows"] = table.Rows();

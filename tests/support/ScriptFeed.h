@@ -20,10 +20,11 @@ public:
         events_ = nlohmann::json::parse(in);
     }
     void Feed() {
-        for (; next_ < events_.size() && events_[next_]["t"].get<double>() <= Time::time() + Time::kTolerance; ++next_) {
+        for (; next_ < events_.size() && events_[next_]["t"].get<double>() <= Time::time() + Time::kTolerance;
+             ++next_) {
             const auto& e = events_[next_];
-            for (auto [key, action] : {std::pair{"down", PointerAction::Down}, {"move", PointerAction::Move},
-                                       {"up", PointerAction::Up}})
+            for (auto [key, action] :
+                 {std::pair{"down", PointerAction::Down}, {"move", PointerAction::Move}, {"up", PointerAction::Up}})
                 if (e.contains(key)) Input::Queue({action, {e[key][0].get<float>(), e[key][1].get<float>()}});
         }
     }

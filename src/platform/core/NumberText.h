@@ -20,7 +20,8 @@ struct NumberText {
 #ifdef __EMSCRIPTEN__
         const std::string text(first, last);
         char* end = nullptr;
-        if (text.empty() || text[0] == ' ' || text[0] == '\t' || text[0] == '\n') return {first, std::errc::invalid_argument};
+        if (text.empty() || text[0] == ' ' || text[0] == '\t' || text[0] == '\n')
+            return {first, std::errc::invalid_argument};
         errno = 0;
         const double v = std::strtod(text.c_str(), &end);
         if (end == text.c_str()) return {first, std::errc::invalid_argument};

@@ -153,10 +153,8 @@ std::optional<uint32_t> WorkerPool::SleepUntil(Slot& slot, uint32_t seen, std::o
     slot.asleep.store(true);
     std::unique_lock lock(slot.sleep);
     auto offered = [&] { return slot.offers.load(std::memory_order_acquire) != seen; };
-    if (until)
-        slot.woken.wait_until(lock, *until, offered);
-    else
-        slot.woken.wait(lock, offered);
+    if (until) slot.woken.wait_until(lock, *until, offered);
+    else slot.woken.wait(lock, offered);
     slot.asleep.store(false);
     const uint32_t now = slot.offers.load(std::memory_order_acquire);
     return now != seen ? std::optional<uint32_t>(now) : std::nullopt;

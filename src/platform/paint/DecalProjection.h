@@ -49,10 +49,10 @@ private:
     vec3 half_;
     float strength_;
     mat4 worldToDecal_, decalToWorld_;
-    vec3 sweep_;      // the end point in decal space (the start is its origin)
-    int samples_;     // box positions along the sweep
+    vec3 sweep_;   // the end point in decal space (the start is its origin)
+    int samples_;  // box positions along the sweep
     vec2 inverseHalf_;
-    vec2 sweepRound_;  // the sweep with the spot scaled round
+    vec2 sweepRound_;           // the sweep with the spot scaled round
     float inverseSweepRound2_;  // 0 for a point
     float spotCoverage_;
     bool empty_;

@@ -173,7 +173,8 @@ void Paintable::CollectTexels(const DecalProjection& projection) {
     for (const TexelPaint& t : texels_) slot_[t.index] = 0;
 }
 
-void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space) {
+void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run,
+                           const DecalSpace& space) {
     const Mesh& mesh = space.mesh;
     const size_t count = mesh.vertices.size();
     const auto& sub = mesh.subMeshes[run.subMesh];

@@ -75,16 +75,16 @@ private:
 
     std::shared_ptr<Texture> preview_;  // the texture with this frame's previews on it
     long previewFrame_ = -1;
-    std::vector<uint8_t> changed_;      // per texel: painting has changed it
-    std::vector<int16_t> priority_;     // per texel: the priority that painted it last
+    std::vector<uint8_t> changed_;   // per texel: painting has changed it
+    std::vector<int16_t> priority_;  // per texel: the priority that painted it last
     int changedTexels_ = 0;
-    TriangleChunks chunks_;             // the painted triangles in runs, with their boxes
-    std::vector<vec3> decalSpace_;      // scratch: the mesh's vertices in decal space
-    std::vector<uint8_t> outcodes_;     // scratch: the sides of the box each vertex lies beyond
-    std::vector<uint32_t> carried_;     // scratch, per vertex: the stamp that carried it, or 0
+    TriangleChunks chunks_;          // the painted triangles in runs, with their boxes
+    std::vector<vec3> decalSpace_;   // scratch: the mesh's vertices in decal space
+    std::vector<uint8_t> outcodes_;  // scratch: the sides of the box each vertex lies beyond
+    std::vector<uint32_t> carried_;  // scratch, per vertex: the stamp that carried it, or 0
     uint32_t stampNumber_ = 0;
-    std::vector<TexelPaint> texels_;    // scratch: what one stamp covers
-    std::vector<uint32_t> slot_;        // scratch, per texel: 1 + its place in texels_, or 0
+    std::vector<TexelPaint> texels_;  // scratch: what one stamp covers
+    std::vector<uint32_t> slot_;      // scratch, per texel: 1 + its place in texels_, or 0
 };
 
 }  // namespace whittle

@@ -44,7 +44,8 @@ void TriangleChunks::Build(const Mesh& mesh, size_t subMeshes) {
                 any = true;
             }
             if (!any) continue;
-            chunks_.push_back({m, static_cast<uint32_t>(begin), static_cast<uint32_t>(end), Bounds::FromMinMax(lo, hi)});
+            chunks_.push_back(
+                {m, static_cast<uint32_t>(begin), static_cast<uint32_t>(end), Bounds::FromMinMax(lo, hi)});
             allLo = glm::min(allLo, lo);
             allHi = glm::max(allHi, hi);
         }

@@ -7,10 +7,8 @@ namespace whittle {
 
 void CutLoops::AddEdge(uint32_t from, uint32_t to) {
     if (from == to) return;  // welded away: too short to bound anything
-    if (from < to)
-        ++balance_[{from, to}];
-    else
-        --balance_[{to, from}];
+    if (from < to) ++balance_[{from, to}];
+    else --balance_[{to, from}];
 }
 
 bool CutLoops::HasRim() const {

@@ -48,7 +48,11 @@ class SliceJob {
 public:
     SliceJob(const Mesh& mesh, const vec3& point, const vec3& normal, const MeshSlicer::Cap& cap)
         : hasColors_(!mesh.colors.empty() && mesh.colors.size() == mesh.vertices.size()),
-          m_(mesh), p_(point), n_(*UnitNormal(normal)), cap_(cap), welder_(0) {
+          m_(mesh),
+          p_(point),
+          n_(*UnitNormal(normal)),
+          cap_(cap),
+          welder_(0) {
         const vec3 up = std::fabs(n_.y) < 0.99f ? vec3(0, 1, 0) : vec3(0, 0, 1);
         v_ = glm::normalize(up - n_ * glm::dot(up, n_));
         u_ = glm::cross(n_, v_);
@@ -251,8 +255,7 @@ private:
     Piece& WholeSide(const std::array<uint32_t, 3>& v, int a, int b, int c) {
         if (a > 0 || b > 0 || c > 0) return ahead_;
         if (a < 0 || b < 0 || c < 0) return behind_;
-        const vec3 face =
-            glm::cross(m_.vertices[v[1]] - m_.vertices[v[0]], m_.vertices[v[2]] - m_.vertices[v[0]]);
+        const vec3 face = glm::cross(m_.vertices[v[1]] - m_.vertices[v[0]], m_.vertices[v[2]] - m_.vertices[v[0]]);
         return glm::dot(face, n_) > 0 ? behind_ : ahead_;
     }
 
@@ -325,10 +328,8 @@ private:
         auto& tris = piece.mesh.subMeshes[cap_.subMesh];
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const uint32_t a = vertex(triangles[t]), b = vertex(triangles[t + 1]), c = vertex(triangles[t + 2]);
-            if (mirrored)
-                tris.insert(tris.end(), {c, b, a});
-            else
-                tris.insert(tris.end(), {a, b, c});
+            if (mirrored) tris.insert(tris.end(), {c, b, a});
+            else tris.insert(tris.end(), {a, b, c});
         }
     }
 

@@ -25,7 +25,9 @@ namespace {
 class ReferencePainter {
 public:
     ReferencePainter(int width, int height, int paintedSubMeshes)
-        : width_(width), height_(height), painted_(paintedSubMeshes),
+        : width_(width),
+          height_(height),
+          painted_(paintedSubMeshes),
           pixels_(static_cast<size_t>(width) * height * 4, 0),
           priority_(static_cast<size_t>(width) * height, std::numeric_limits<int16_t>::min()) {}
 
@@ -65,8 +67,8 @@ private:
     static float Cross(const vec2& a, const vec2& b) { return a.x * b.y - a.y * b.x; }
     static uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-    void Rasterize(const DecalProjection& projection, const vec3& q0, const vec3& q1, const vec3& q2, vec2 uv0, vec2 uv1,
-                   vec2 uv2) {
+    void Rasterize(const DecalProjection& projection, const vec3& q0, const vec3& q1, const vec3& q2, vec2 uv0,
+                   vec2 uv1, vec2 uv2) {
         constexpr float kTolerance = 0.7f;
         const vec2 scale(static_cast<float>(width_), static_cast<float>(height_));
         const vec2 p0 = uv0 * scale, p1 = uv1 * scale, p2 = uv2 * scale;
@@ -198,7 +200,8 @@ TEST_F(PaintAgainstReference, CutRingsAndLinesOnATurnedPiecePaintTheReferenceByt
 TEST_F(PaintAgainstReference, ASpinningPieceWhoseShapeChangesBetweenStampsPaintsTheReferenceBytes) {
     for (int frame = 0; frame < 6; ++frame) {
         paintable->transform().Rotate(vec3(23, 0, 0), Space::Self);
-        for (vec3& v : mesh->vertices) v.y *= 1 - 0.02f * std::exp(-200 * (v.x - 0.05f * frame) * (v.x - 0.05f * frame));
+        for (vec3& v : mesh->vertices)
+            v.y *= 1 - 0.02f * std::exp(-200 * (v.x - 0.05f * frame) * (v.x - 0.05f * frame));
         mesh->MarkChanged();
         Ring(0.05f * frame);
         if (frame > 0) Stamp({0.05f * (frame - 1), 0, -4}, {0.05f * frame, 0, -4}, Math::Euler(vec3(0, 0, 1)));

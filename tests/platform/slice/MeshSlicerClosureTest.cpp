@@ -62,7 +62,10 @@ std::vector<Plane> ConeRings() {
 std::vector<ClosureCase> Cases() {
     return {
         {"small torus",
-         [] { return SliceTestMeshes::ExactlyClosed(SliceTestMeshes::Torus(kTorusMajor, kTorusMinor, kTorusSegments, kTorusSides)); },
+         [] {
+             return SliceTestMeshes::ExactlyClosed(
+                 SliceTestMeshes::Torus(kTorusMajor, kTorusMinor, kTorusSegments, kTorusSides));
+         },
          TorusRings},
         {"sphere", [] { return SliceTestMeshes::ExactlyClosed(MeshGenerators::Sphere(0.5f, 16, 12)); }, SphereRings},
         {"cone", [] { return SliceTestMeshes::Cone(0.4f, 1, 16); }, ConeRings},
@@ -93,7 +96,8 @@ std::vector<Plane> PlaneTable(const Mesh& mesh, const std::vector<Plane>& rings)
     const vec3 low = mesh.bounds().min(), high = mesh.bounds().max();
     std::vector<Plane> planes;
     for (int k = 0; k < 600; ++k) {
-        const vec3 point(Uniform(random, low.x, high.x), Uniform(random, low.y, high.y), Uniform(random, low.z, high.z));
+        const vec3 point(Uniform(random, low.x, high.x), Uniform(random, low.y, high.y),
+                         Uniform(random, low.z, high.z));
         planes.push_back({point, RandomDirection(random)});
     }
     for (const Plane& ring : rings)
@@ -157,12 +161,18 @@ struct TipCase {
 // volume, or the cut misses; it never leaves a flat sliver.
 TEST(MeshSlicer, ACutUnderAConesApexGivesAClosedTipOrNothing) {
     const std::vector<TipCase> cases{
-        {"blunt, half a weld width", 0.4f, 0.5f}, {"blunt, one weld width", 0.4f, 1.0f},
-        {"blunt, just past one", 0.4f, 1.01f},    {"blunt, two", 0.4f, 2},
-        {"blunt, three", 0.4f, 3},                {"blunt, ten", 0.4f, 10},
-        {"needle, two", 0.002f, 2},               {"needle, thirty", 0.002f, 30},
-        {"needle, a hundred", 0.002f, 100},       {"needle, three hundred", 0.002f, 300},
-        {"needle, a thousand", 0.002f, 1000},     {"needle, three thousand", 0.002f, 3000},
+        {"blunt, half a weld width", 0.4f, 0.5f},
+        {"blunt, one weld width", 0.4f, 1.0f},
+        {"blunt, just past one", 0.4f, 1.01f},
+        {"blunt, two", 0.4f, 2},
+        {"blunt, three", 0.4f, 3},
+        {"blunt, ten", 0.4f, 10},
+        {"needle, two", 0.002f, 2},
+        {"needle, thirty", 0.002f, 30},
+        {"needle, a hundred", 0.002f, 100},
+        {"needle, three hundred", 0.002f, 300},
+        {"needle, a thousand", 0.002f, 1000},
+        {"needle, three thousand", 0.002f, 3000},
     };
     for (const TipCase& c : cases)
         for (const vec3& normal : {vec3(0, 1, 0), vec3(0.001f, 1, 0), vec3(0.3f, 1, 0.2f)}) {

@@ -50,7 +50,8 @@ struct SliceTestMeshes {
         std::sort(directed.begin(), directed.end());
         std::sort(back.begin(), back.end());
         std::vector<std::pair<int, int>> open;
-        std::set_symmetric_difference(directed.begin(), directed.end(), back.begin(), back.end(), std::back_inserter(open));
+        std::set_symmetric_difference(directed.begin(), directed.end(), back.begin(), back.end(),
+                                      std::back_inserter(open));
         for (size_t i = 1; i < directed.size(); ++i)
             if (directed[i] == directed[i - 1]) open.push_back(directed[i]);  // used twice the same way
         return open;
@@ -60,7 +61,8 @@ struct SliceTestMeshes {
         auto less = [](const vec3& a, const vec3& b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
         std::map<vec3, int, decltype(less)> ids(less);
         std::vector<int> id(points.size());
-        for (size_t i = 0; i < points.size(); ++i) id[i] = ids.try_emplace(points[i], static_cast<int>(ids.size())).first->second;
+        for (size_t i = 0; i < points.size(); ++i)
+            id[i] = ids.try_emplace(points[i], static_cast<int>(ids.size())).first->second;
         return id;
     }
 
@@ -88,7 +90,8 @@ struct SliceTestMeshes {
         };
         for (size_t i = 0; i < points.size(); ++i) {
             const glm::dvec3 p = points[i];
-            const long long cx = std::llround(std::floor(p.x / tolerance)), cy = std::llround(std::floor(p.y / tolerance)),
+            const long long cx = std::llround(std::floor(p.x / tolerance)),
+                            cy = std::llround(std::floor(p.y / tolerance)),
                             cz = std::llround(std::floor(p.z / tolerance));
             int found = -1;
             for (long long dx = -1; dx <= 1 && found < 0; ++dx)
