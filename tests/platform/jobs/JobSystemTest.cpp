@@ -65,10 +65,12 @@ TEST_F(JobSystemTest, RangesAreWholeBatchesAndCoverEveryIndexOnce) {
 }
 
 TEST_F(JobSystemTest, UsesAllCoresAndCanRunOnTheCallingThreadAlone) {
+#ifndef __EMSCRIPTEN__  // a page's count is its worker pool's
     // All the cores this process may run on: CI runs the tests under `taskset`.
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
     EXPECT_EQ(JobSystem::ThreadCount(), CPU_COUNT(&allowed));
+#endif
     JobSystem::SetThreadCount(1);
     EXPECT_EQ(JobSystem::ThreadCount(), 1);
     std::atomic<int> otherThreads{0};
