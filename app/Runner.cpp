@@ -112,12 +112,14 @@ std::optional<int> Runner::CheckSceneOption() const {
     std::string problem;
     auto file = Paths::AssetFile(options_.scene, problem);
     if (!file) return Fail("--scene: " + problem);
-    if (!std::filesystem::is_regular_file(*file)) return Fail("--scene: there is no scene file assets/" + options_.scene);
+    if (!std::filesystem::is_regular_file(*file))
+        return Fail("--scene: there is no scene file assets/" + options_.scene);
     return std::nullopt;
 }
 
 std::optional<int> Runner::PrepareData() {
-    std::filesystem::path dataDir = options_.dataDir.empty() ? Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir);
+    std::filesystem::path dataDir =
+        options_.dataDir.empty() ? Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir);
     std::string problem;
     if (!PrepareDataDir(dataDir, problem)) return Fail(problem);
     Paths::SetDataDir(dataDir);

@@ -40,7 +40,8 @@ std::optional<std::string> ShotFolder::Check(const fs::path& dir) {
     if (fs::is_symlink(status)) return "--shots: " + dir.string() + " is a symlink; give the folder itself";
     if (!fs::is_directory(status)) return "--shots: " + dir.string() + " is a file, not a folder";
     if (!fs::is_empty(dir, ec) || ec)
-        return "--shots: " + dir.string() + " is not empty; shots go into a new or empty folder, so none replaces a file";
+        return "--shots: " + dir.string() +
+               " is not empty; shots go into a new or empty folder, so none replaces a file";
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -85,6 +86,7 @@ void BM_ShortPass(benchmark::State& state) {
     const bool cold = state.range(2) != 0;
     MeshDeformer deformer = LatheWith(0, static_cast<int>(mesh.size()));
     NativeArray<vec3> vertices(mesh, Allocator::Persistent);
+    std::vector<double> times;
     for (auto _ : state) {
         if (cold) std::this_thread::sleep_for(std::chrono::microseconds(16700));
         MeshDeformer::fill = true;
@@ -94,6 +96,14 @@ void BM_ShortPass(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(vertices.data());
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    // A shared machine preempts a few passes by milliseconds: the median and the 90th percentile
+    // show the spread that the mean hides.
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["p50_us"] = times[times.size() / 2];
+        state.counters["p90_us"] = times[times.size() * 9 / 10];
     }
     state.counters["threads"] = JobSystem::ThreadCount();
     JobSystem::SetThreadCount(0);
@@ -107,7 +117,11 @@ void ShortPassArguments(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_ShortPass)->Apply(ShortPassArguments<0>)->ArgNames({"vertices", "threads", "cold"})->UseManualTime();
 // A cold pass costs a frame of waiting, so a fixed count of them.
-BENCHMARK(BM_ShortPass)->Apply(ShortPassArguments<1>)->ArgNames({"vertices", "threads", "cold"})->UseManualTime()->Iterations(120);
+BENCHMARK(BM_ShortPass)
+    ->Apply(ShortPassArguments<1>)
+    ->ArgNames({"vertices", "threads", "cold"})
+    ->UseManualTime()
+    ->Iterations(120);
 
 void TableCounters(benchmark::State& state, const whittle::NativeArray2D<int32_t>& table) {
     state.counters["rows"] = table.Rows();

@@ -33,7 +33,8 @@ struct HeldLathe {
         Object& center = world.CreateObject("center");
         tip = &world.CreateObject("tip");
         Object& piece = world.CreateObject("piece");
-        piece.Add<MeshFilter>().sharedMesh = std::make_shared<Mesh>(MeshGenerators::LatheBlank(0.28f, 1.4f, rings, segments));
+        piece.Add<MeshFilter>().sharedMesh =
+            std::make_shared<Mesh>(MeshGenerators::LatheBlank(0.28f, 1.4f, rings, segments));
         piece.Add<MeshRenderer>().sharedMaterials = {std::make_shared<Material>()};
         Paintable& paint = piece.Add<Paintable>();
         paint.paintedSubMeshes = 1;
@@ -96,8 +97,8 @@ void BM_HeldLatheFrame(benchmark::State& state) {
     const double total = pass + upload + normals + rings + line;
     state.counters["vertices"] = static_cast<double>(mesh.vertices.size());
     state.counters["frame_ms"] = total / frames;
-    for (auto [name, value] : {std::pair{"pass_%", pass}, std::pair{"upload_%", upload}, std::pair{"normals_%", normals},
-                               std::pair{"rings_%", rings}, std::pair{"line_%", line}})
+    for (auto [name, value] : {std::pair{"pass_%", pass}, std::pair{"upload_%", upload},
+                               std::pair{"normals_%", normals}, std::pair{"rings_%", rings}, std::pair{"line_%", line}})
         state.counters[name] = 100 * value / total;
     MeshDeformer::ResetStatics();
     JobSystem::SetThreadCount(0);

@@ -18,8 +18,8 @@ using namespace whittle;
 // The shipped carrot's rest: ten rings of 28 segments, 0.72 long; `detail` multiplies rings and
 // segments (detail 2 is four times the triangles).
 std::shared_ptr<Mesh> CarrotRest(int detail) {
-    const std::vector<float> shipped = {0.111f, 0.1108f, 0.11f,   0.1086f, 0.1065f,
-                                        0.1037f, 0.1f,   0.0956f, 0.0903f, 0.0842f};
+    const std::vector<float> shipped = {0.111f,  0.1108f, 0.11f,   0.1086f, 0.1065f,
+                                        0.1037f, 0.1f,    0.0956f, 0.0903f, 0.0842f};
     std::vector<float> radii;
     for (size_t i = 0; i + 1 < shipped.size(); ++i)
         for (int k = 0; k < detail; ++k)

@@ -8,7 +8,8 @@ namespace whittle::fuzz {
 namespace {
 // Removed again when the process ends.
 struct OwnedDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("whittle-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("whittle-fuzz-" + std::to_string(::getpid()));
     OwnedDir() { std::filesystem::create_directories(path); }
     ~OwnedDir() {
         std::error_code ignored;

@@ -41,6 +41,7 @@ stage() {
 
 bash tools/setup.sh
 bash tools/check_internal.sh
+bash tools/check_format.sh
 stage release_tests
 stage address_sanitizer_tests
 stage thread_sanitizer_tests

@@ -21,10 +21,10 @@ public:
     float carverOffset = 0;  // world units from the surface along the smoothed normal
     Ref<Object> pivot;
     vec3 pivotRotation{0};  // Euler degrees, taken at the first enable
-    vec3 rotate{0};  // Euler degrees per second per pixel of the pointer's distance from the centre line
-    std::vector<Ref<DecalPainter>> decals;  // every decal painter on this object, found at Start
+    vec3 rotate{0};         // Euler degrees per second per pixel of the pointer's distance from the centre line
+    std::vector<Ref<DecalPainter>> decals;                  // every decal painter on this object, found at Start
     std::vector<Ref<CarvingController>> carvingController;  // handed over to in this order
-    float mouseIntensity = 1;  // screen pixels the aim moves per pixel of pointer movement
+    float mouseIntensity = 1;                               // screen pixels the aim moves per pixel of pointer movement
 
     void OnEnable() override;
     void Start() override;

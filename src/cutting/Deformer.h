@@ -14,7 +14,7 @@ namespace whittle {
 // closer to the same vertices of a target shape, and rebuilds the collider from the new shape.
 class Deformer : public Component {
 public:
-    float distance = 0.1f;  // world units around the touched point; a vertex exactly this far stays
+    float distance = 0.1f;       // world units around the touched point; a vertex exactly this far stays
     std::shared_ptr<Mesh> last;  // the target: same vertices in the same order as the piece's mesh
     Ref<MeshFilter> meshFilter;
     Mesh* mesh = nullptr;  // the piece's own mesh, taken at each deformation

@@ -46,9 +46,7 @@ vec3 MeshPull::PullPointIn(const Object& obj) const {
 
 Sequence MeshPull::PullUpStream(Ref<Object> obj, vec3 pullPoint) { return PullStream(obj, pullPoint, Math::Up()); }
 
-Sequence MeshPull::PullDownStream(Ref<Object> obj, vec3 pullPoint) {
-    return PullStream(obj, pullPoint, -Math::Up());
-}
+Sequence MeshPull::PullDownStream(Ref<Object> obj, vec3 pullPoint) { return PullStream(obj, pullPoint, -Math::Up()); }
 
 Sequence MeshPull::PullStream(Ref<Object> obj, vec3 pullPoint, vec3 worldDirection) {
     if (!obj.alive()) co_return;

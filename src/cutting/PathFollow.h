@@ -21,8 +21,8 @@ public:
     float time = 0;       // the current path parameter
     EndOfPathInstruction end = EndOfPathInstruction::Loop;
     bool active = true;
-    float duration = 1;    // seconds hidden after a held frame
-    double coolTime = 0;   // game time until which the hint stays hidden
+    float duration = 1;   // seconds hidden after a held frame
+    double coolTime = 0;  // game time until which the hint stays hidden
     std::vector<Ref<Image>> images;
     double enableTime = 0;  // game time before which presses are not counted
 

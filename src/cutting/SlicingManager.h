@@ -21,7 +21,7 @@ public:
     Ref<CameraFollow> follow;
     Ref<Object> knife;
     std::vector<Ref<BendingController>> controllers;  // in cutting order
-    int controlleri = 0;  // the next controller to start
+    int controlleri = 0;                              // the next controller to start
     Ref<BendingController> activeController;
     Ref<Object> lastObj;  // what remains of the piece after the last segment
     Ref<MeshRenderer> lastObjRenderer;

@@ -14,8 +14,8 @@ namespace whittle {
 class AutoplayScript : public Component {
 public:
     Ref<PartManager> part;
-    std::string station;                   // names the part in shots and messages: "lathe"
-    double length = 0;                     // game seconds from activation to the part's end
+    std::string station;                    // names the part in shots and messages: "lathe"
+    double length = 0;                      // game seconds from activation to the part's end
     std::vector<TimedPointerEvent> events;  // in time order
 };
 

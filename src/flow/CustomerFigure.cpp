@@ -119,8 +119,7 @@ void CustomerFigure::BuildArm(Object& arm, const CustomerLook& look, float side)
     // The pivot is the shoulder: the arm hangs below it.
     Piece(arm, prefix + "Sleeve", MeshGenerators::Capsule(kArmRadius * h, kArmLength * h), look.shirt,
           vec3(0, -kArmLength / 2 * h, 0));
-    Piece(arm, prefix + "Hand", MeshGenerators::Sphere(kHandRadius * h, 12, 8), look.skin,
-          vec3(0, -kArmLength * h, 0));
+    Piece(arm, prefix + "Hand", MeshGenerators::Sphere(kHandRadius * h, 12, 8), look.skin, vec3(0, -kArmLength * h, 0));
 }
 
 void CustomerFigure::BuildLeg(Object& leg, const CustomerLook& look) {

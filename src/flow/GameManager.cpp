@@ -19,11 +19,14 @@ void GameManager::Event::Subscribe(EmptyHandler handler, std::weak_ptr<const voi
 }
 
 void GameManager::Event::Unsubscribe(const std::weak_ptr<const void>& owner) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.owned && !l.owner.owner_before(owner) && !owner.owner_before(l.owner); });
+    std::erase_if(listeners_, [&](const Listener& l) {
+        return l.owned && !l.owner.owner_before(owner) && !owner.owner_before(l.owner);
+    });
 }
 
 bool GameManager::Event::hasListeners() const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.owned || !l.owner.expired(); });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [](const Listener& l) { return !l.owned || !l.owner.expired(); });
 }
 
 void GameManager::Event::Raise() const {

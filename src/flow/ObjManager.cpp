@@ -14,9 +14,7 @@ void ObjManager::SinGoPosition(float height, vec3 position, float duration) {
     StartSequence(SinGoStream(height, position, duration));
 }
 
-vec3 ObjManager::SinHeight(float t, float height) {
-    return Math::Up() * (std::sin(t * glm::pi<float>()) * height);
-}
+vec3 ObjManager::SinHeight(float t, float height) { return Math::Up() * (std::sin(t * glm::pi<float>()) * height); }
 
 void ObjManager::RemoveRigidBody() {
     if (auto* body = object().Get<Rigidbody>()) Destroy(*body);

@@ -8,8 +8,6 @@ void PartManager::SetObjectsActive(bool active) {
     for (Ref<Object>& o : objects) o->SetActive(active);
 }
 
-WHITTLE_COMPONENT(PartManager) {
-    type.Field("objects", &PartManager::objects).RequireReferences();
-}
+WHITTLE_COMPONENT(PartManager) { type.Field("objects", &PartManager::objects).RequireReferences(); }
 
 }  // namespace whittle

@@ -9,9 +9,7 @@
 
 namespace whittle {
 namespace {
-MeshRenderer& MarkerOf(const DropPlaceManager& place) {
-    return *place.object().parentObject()->Get<MeshRenderer>();
-}
+MeshRenderer& MarkerOf(const DropPlaceManager& place) { return *place.object().parentObject()->Get<MeshRenderer>(); }
 }  // namespace
 
 void DropPlaceManager::Activated() {

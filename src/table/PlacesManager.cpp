@@ -43,9 +43,8 @@ void PlacesManager::StayPlaces() {
 
 void PlacesManager::EndCheck() {
     // A place that no longer exists can never be filled; it counts as done, as on the bar.
-    bool allDropped = std::all_of(places.begin(), places.end(), [](const Ref<DropPlaceManager>& place) {
-        return !place.alive() || place->dropped;
-    });
+    bool allDropped = std::all_of(places.begin(), places.end(),
+                                  [](const Ref<DropPlaceManager>& place) { return !place.alive() || place->dropped; });
     if (!allDropped || !once) return;
     once = false;
     EndDragging();
@@ -62,9 +61,8 @@ void PlacesManager::EndDragging() {
 }
 
 void PlacesManager::ProgressCheck() {
-    auto filled = std::count_if(places.begin(), places.end(), [](const Ref<DropPlaceManager>& place) {
-        return !place.alive() || place->dropped;
-    });
+    auto filled = std::count_if(places.begin(), places.end(),
+                                [](const Ref<DropPlaceManager>& place) { return !place.alive() || place->dropped; });
     bar->fillAmount = float(filled) / float(places.size());
 }
 

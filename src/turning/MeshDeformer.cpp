@@ -48,13 +48,13 @@ float SinQuarterTurn(float angle) {
     const float clamped = angle < 0.0f ? 0.0f : (angle > kHalfPi ? kHalfPi : angle);
     const double a = clamped;
     const double a2 = a * a;
-    double s = -7.6471637318198164759e-13;        // -1/15!
-    s = s * a2 + 1.6059043836821614599e-10;       // 1/13!
-    s = s * a2 - 2.5052108385441718775e-8;        // -1/11!
-    s = s * a2 + 2.7557319223985890653e-6;        // 1/9!
-    s = s * a2 - 1.9841269841269841270e-4;        // -1/7!
-    s = s * a2 + 8.3333333333333333333e-3;        // 1/5!
-    s = s * a2 - 1.6666666666666666667e-1;        // -1/3!
+    double s = -7.6471637318198164759e-13;   // -1/15!
+    s = s * a2 + 1.6059043836821614599e-10;  // 1/13!
+    s = s * a2 - 2.5052108385441718775e-8;   // -1/11!
+    s = s * a2 + 2.7557319223985890653e-6;   // 1/9!
+    s = s * a2 - 1.9841269841269841270e-4;   // -1/7!
+    s = s * a2 + 8.3333333333333333333e-3;   // 1/5!
+    s = s * a2 - 1.6666666666666666667e-1;   // -1/3!
     return static_cast<float>(a + a * a2 * s);
 }
 
@@ -392,8 +392,9 @@ void MeshDeformer::DeformVertices(NativeArray<vec3> vertice, const mat4& localTo
             const Affine toWorld(localToWorld);
             NativeArray<vec3> arr(vertice.AsSpan(), Allocator::Persistent);
             for (vec3& p : arr.AsSpan()) p = toWorld.Apply(p);
-            BrushThree record{localToWorld, worldToLocal, lerpValue, vertice,        arr,           neighbourVertices,
-                              centerPosition, brushPosition, brushXDistance, brushDistance, brushDepth};
+            BrushThree record{localToWorld,      worldToLocal,   lerpValue,     vertice,        arr,
+                              neighbourVertices, centerPosition, brushPosition, brushXDistance, brushDistance,
+                              brushDepth};
             JobSystem::ParallelFor(n, 1, record);
             arr.Dispose();
             break;

@@ -74,8 +74,8 @@ public:
         float brushXDistance = 0;
         float brushDistance = 0;
         float depth = 0;
-        bool fill = false;       // carried, not used by this brush
-        vec3 fillPosition{0};    // carried, not used by this brush
+        bool fill = false;     // carried, not used by this brush
+        vec3 fillPosition{0};  // carried, not used by this brush
 
         void Execute(int index) const;
         void ExecuteRange(int begin, int end) const;
@@ -157,8 +157,8 @@ public:
     // The cut ring at the brush, and the line from the last cutting frame's ring.
     void PaintCut();
 
-    void Start() override;   // set-up: the far sweep start, the own mesh and the neighbour table
-    void Update() override;  // a pass while the pointer is held, then the spin
+    void Start() override;      // set-up: the far sweep start, the own mesh and the neighbour table
+    void Update() override;     // a pass while the pointer is held, then the spin
     void OnDisable() override;  // the collision mesh takes the turned shape
     void OnDestroy() override;
 

@@ -70,7 +70,8 @@ void MeshDeformer::PaintCut() {
     // Four stamps round the world x axis, each projecting toward it.
     decal1->PointStamp(false, 0, kStampPressure, 0, {x, kRingRadius, 0}, Math::FromTo(Math::Forward(), -Math::Up()));
     decal1->PointStamp(false, 0, kStampPressure, 0, {x, -kRingRadius, 0}, Math::FromTo(Math::Forward(), Math::Up()));
-    decal1->PointStamp(false, 0, kStampPressure, 0, {x, 0, kRingRadius}, Math::FromTo(Math::Forward(), -Math::Forward()));
+    decal1->PointStamp(false, 0, kStampPressure, 0, {x, 0, kRingRadius},
+                       Math::FromTo(Math::Forward(), -Math::Forward()));
     decal1->PointStamp(false, 0, kStampPressure, 0, {x, 0, -kRingRadius}, Math::Identity());
     if (lastPainted) decal1->LineStamp(false, 0, kStampPressure, 0, lastPaint, end, Math::Euler(vec3(0, 0, 1)));
 }
@@ -154,8 +155,9 @@ WHITTLE_COMPONENT(MeshDeformer) {
         .Field("averageDistance", &MeshDeformer::averageDistance)
         .Field("manager", &MeshDeformer::manager)
         .Check([](const MeshDeformer& d, const SceneCheck& s) {
-            for (auto [name, set] : {std::pair{"center", d.center.alive()}, std::pair{"paintDirection", d.paintDirection.alive()},
-                                     std::pair{"decal1", d.decal1.alive()}})
+            for (auto [name, set] :
+                 {std::pair{"center", d.center.alive()}, std::pair{"paintDirection", d.paintDirection.alive()},
+                  std::pair{"decal1", d.decal1.alive()}})
                 if (!set) s.Fail(name, "needs a reference, found none");
             if (!d.object().Get<MeshFilter>()) s.Fail("", "the lathe's piece needs a MeshFilter on its object");
         });

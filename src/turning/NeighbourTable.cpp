@@ -16,9 +16,8 @@ struct SortedByX {
     explicit SortedByX(std::span<const float> worldX) {
         for (size_t i = 0; i < worldX.size(); ++i)
             if (std::isfinite(worldX[i])) order.push_back(static_cast<int32_t>(i));
-        std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-            return worldX[a] < worldX[b] || (worldX[a] == worldX[b] && a < b);
-        });
+        std::sort(order.begin(), order.end(),
+                  [&](int32_t a, int32_t b) { return worldX[a] < worldX[b] || (worldX[a] == worldX[b] && a < b); });
         x.reserve(order.size());
         for (int32_t i : order) x.push_back(worldX[i]);
     }

@@ -11,8 +11,7 @@ void SliceHandlerW::Awake() { sliceable = Get<Sliceable>(); }
 
 void SliceHandlerW::OnEnable() {
     if (!sliceable.alive()) return;
-    sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& pieces) { OnSliced(pieces); },
-                                  subscription_);
+    sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& pieces) { OnSliced(pieces); }, subscription_);
 }
 
 void SliceHandlerW::OnDisable() {

@@ -15,8 +15,8 @@ namespace whittle::test {
 namespace {
 
 // The stations of level 1, in the order of its level parts.
-const std::vector<std::string> kLevelOneStations = {"arrival", "lathe", "knife", "slicing",
-                                                    "grater", "table", "finishing", "farewell"};
+const std::vector<std::string> kLevelOneStations = {"arrival", "lathe", "knife",     "slicing",
+                                                    "grater",  "table", "finishing", "farewell"};
 
 int RunWhittle(const std::string& args, const fs::path& err) {
     int status = std::system((std::string(WHITTLE_BINARY) + " " + args + " >/dev/null 2>" + err.string()).c_str());
@@ -79,7 +79,8 @@ TEST_F(AutoplayedLevel, EveryLevelPartIsShotTwoSecondsInAndJustBeforeItsEnd) {
     std::set<std::string> expected, written;
     for (size_t part = 0; part < kLevelOneStations.size(); ++part)
         for (const char* moment : {"start", "end"})
-            expected.insert("level1-part" + std::to_string(part) + "-" + kLevelOneStations[part] + "-" + moment + ".png");
+            expected.insert("level1-part" + std::to_string(part) + "-" + kLevelOneStations[part] + "-" + moment +
+                            ".png");
     for (const auto& entry : fs::directory_iterator(shots())) written.insert(entry.path().filename().string());
     EXPECT_EQ(written, expected);
 }

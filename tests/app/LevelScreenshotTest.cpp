@@ -52,9 +52,7 @@ protected:
     int width = 0, height = 0;
 };
 
-std::string Describe(Pixel p) {
-    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
-}
+std::string Describe(Pixel p) { return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b); }
 
 TEST_F(LevelScreenshot, TheCustomerHasWalkedInAndTheStartButtonShows) {
     Shoot(4);
@@ -78,7 +76,8 @@ TEST_F(LevelScreenshot, AfterStartTheFirstStationShowsTheProgressBarAndDoneButto
 }
 
 TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnThePlate) {
-    Shoot(LevelOneMoment("table") + 1.8, std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");  // after the first drop
+    Shoot(LevelOneMoment("table") + 1.8,
+          std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");  // after the first drop
     if (IsSkipped()) return;
     Pixel fruit = At(220, 600), round = At(395, 310), emptySlot = At(270, 330);
     EXPECT_GT(fruit.r, fruit.b + 60) << "the turned wooden piece on the front place: " << Describe(fruit);
@@ -87,8 +86,8 @@ TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnTh
     EXPECT_TRUE(Near(At(130, 840), {102, 204, 102})) << "the table bar a tenth full: " << Describe(At(130, 840));
     EXPECT_FALSE(Near(At(170, 840), {102, 204, 102})) << "and no more: " << Describe(At(170, 840));
     Pixel beet = At(437, 540);
-    EXPECT_TRUE(beet.r > beet.g + 80 && beet.b > beet.g + 30) << "the grated beet in its bowl beside the plate: "
-                                                               << Describe(beet);
+    EXPECT_TRUE(beet.r > beet.g + 80 && beet.b > beet.g + 30)
+        << "the grated beet in its bowl beside the plate: " << Describe(beet);
 }
 
 // The finishing practice after both eyes are carved: the painted pumpkin, the coverage bar past 0.75
@@ -113,8 +112,8 @@ TEST_F(LevelScreenshot, OnTheWorkshopBenchATapPaintsAndASwipeCuts) {
     EXPECT_LT(At(170, 545).b + 60, At(170, 545).r) << "the fruit round the spot stays orange";
     for (int x : {324, 399}) {
         Pixel gap = At(x, 520);
-        EXPECT_TRUE(Near(gap, {41, 43, 51}, 25)) << "the background between two cut pieces at x " << x << ": "
-                                                 << Describe(gap);
+        EXPECT_TRUE(Near(gap, {41, 43, 51}, 25))
+            << "the background between two cut pieces at x " << x << ": " << Describe(gap);
     }
     Pixel piece = At(300, 520);
     EXPECT_GT(piece.r, 200) << "the blank's first piece: " << Describe(piece);

@@ -34,7 +34,8 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
              {"--headless --dt -1", "--dt needs a positive number"},
              {"--headless --seconds 1 --frames 3", "give --seconds or --frames, not both"},
              {"--headless --size 540", "--size needs WIDTHxHEIGHT"},
-             {"--headless --input " + (dir.path() / "missing.json").string(), "missing.json: cannot open the input file"},
+             {"--headless --input " + (dir.path() / "missing.json").string(),
+              "missing.json: cannot open the input file"},
              {"--headless --input " + (dir.path() / "bad.json").string(), "bad.json: at /0/press: unknown key 'press'"},
              {"--headless --scene ../../etc/passwd", "--scene: the asset path \"../../etc/passwd\" leaves assets/"},
              {"--headless --scene /etc/passwd", "--scene: the asset path \"/etc/passwd\" must be relative to assets/"},
@@ -44,21 +45,26 @@ TEST_F(WhittleBinary, BadCommandLinesSayWhatIsWrongAndWriteNothing) {
              {"--headless --dt 1e-300 --seconds 1", "--seconds 1 is out of range: at most 1e12 frames of --dt"},
              {"--headless --dt 1e400", "--dt 1e400 is out of range"},
              {"--headless --frames 99999999999999999999", "--frames 99999999999999999999 is out of range"},
-             {"--headless --frames 2000000000000", "--frames 2000000000000 is out of range: at most 1e12 frames"},
+             {"--headless --frames 2000000000000", "--frames 2000000000000 is out of range: at most 1000000000000"},
              {"--headless --seed 5000000000", "--seed 5000000000 is out of range: at most 4294967295"},
              {"--headless --input " + (dir.path() / "huge.json").string(),
               "huge.json: at line 2, column 12: not valid JSON: [json.exception.out_of_range.406] number overflow"},
              {"--headless --input " + (dir.path() / "far.json").string(),
               "far.json: at /0/down: expected a screen point [x, y] in pixels"},
-             {"--headless --input " + (dir.path() / "syntax.json").string(), "syntax.json: at line 1, column 10: not valid JSON"},
+             {"--headless --input " + (dir.path() / "syntax.json").string(),
+              "syntax.json: at line 1, column 10: not valid JSON"},
              {"--headless --input " + dir.path().string(), dir.path().string() + ": is a folder, not an input file"},
-             {"--headless --autoplay --input " + (dir.path() / "bad.json").string(), "give --autoplay or --input, not both"},
+             {"--headless --autoplay --input " + (dir.path() / "bad.json").string(),
+              "give --autoplay or --input, not both"},
              {"--headless --levels 2", "--levels counts the levels --autoplay plays; give --autoplay too"},
              {"--headless --autoplay --levels 0", "--levels needs a positive whole number, not '0'"},
-             {"--headless --shots " + (dir.path() / "shots").string(), "--shots takes its pictures as --autoplay plays"},
+             {"--headless --shots " + (dir.path() / "shots").string(),
+              "--shots takes its pictures as --autoplay plays"},
              {"--headless --autoplay --shots " + (dir.path() / "file").string(), "file is a file, not a folder"},
-             {"--headless --autoplay --shots " + dir.path().string(), "is not empty; shots go into a new or empty folder"},
-             {"--headless --memory-log " + (dir.path() / "m.log").string(), "--memory-log counts the levels --autoplay plays"},
+             {"--headless --autoplay --shots " + dir.path().string(),
+              "is not empty; shots go into a new or empty folder"},
+             {"--headless --memory-log " + (dir.path() / "m.log").string(),
+              "--memory-log counts the levels --autoplay plays"},
              {"--headless --autoplay --memory-log " + dir.path().string(), "--memory-log: could not open"},
              {"--headless --autoplay --screenshot x.png", "--screenshot with --autoplay needs --seconds or --frames"},
              {"--headless --level 0", "--level needs a positive whole number, not '0'"},
@@ -94,9 +100,10 @@ TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 1\n}\n");
     EXPECT_EQ(Lines("analytics/progression.jsonl"),
               "{\"time\": 0.016666666666666666, \"status\": \"Start\", \"text\": \"Level 1\"}\n");
-    std::string start = "{\"time\": 0.016666666666666666, \"event\": \"level_start\", \"level\": 1, \"attempt\": 0, "
-                        "\"score\": null, \"level_collection_1\": \"\", \"level_collection_2\": \"\", "
-                        "\"mission_type\": \"\", \"mission_name\": \"\", \"extra\": \"\"}\n";
+    std::string start =
+        "{\"time\": 0.016666666666666666, \"event\": \"level_start\", \"level\": 1, \"attempt\": 0, "
+        "\"score\": null, \"level_collection_1\": \"\", \"level_collection_2\": \"\", "
+        "\"mission_type\": \"\", \"mission_name\": \"\", \"extra\": \"\"}\n";
     EXPECT_EQ(Lines("analytics/publisher.jsonl"),
               "{\"time\": 0.016666666666666666, \"event\": \"game_start\"}\n" + start);
 
@@ -109,10 +116,11 @@ TEST_F(WhittleBinary, FirstAndSecondLaunchWriteTheirRoads) {
                                "{\"time\": 0.016666666666666666, \"status\": \"Start\", \"text\": \"Level 2\"}\n"),
               std::string::npos)
         << progression;
-    EXPECT_NE(Lines("analytics/publisher.jsonl").find("\"event\": \"level_complete\", \"level\": 1, \"attempt\": 6, "
-                                                       "\"score\": null, \"level_collection_1\": \"\", "
-                                                       "\"level_collection_2\": \"\", \"mission_type\": \"6\", "
-                                                       "\"mission_name\": \"\", \"extra\": \"\", \"reward\": \"\"}"),
+    EXPECT_NE(Lines("analytics/publisher.jsonl")
+                  .find("\"event\": \"level_complete\", \"level\": 1, \"attempt\": 6, "
+                        "\"score\": null, \"level_collection_1\": \"\", "
+                        "\"level_collection_2\": \"\", \"mission_type\": \"6\", "
+                        "\"mission_name\": \"\", \"extra\": \"\", \"reward\": \"\"}"),
               std::string::npos);
 }
 
@@ -146,7 +154,8 @@ namespace {
 TEST_F(WhittleBinary, APlayedLevelGoesThroughItsPartsToTheNextLevel) {
     std::string input = std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json";
     std::string seconds = std::to_string(LastEventTime(input) + 0.5);  // the next level has begun by then
-    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0) << err();
+    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + input + " --data-dir " + data().string()), 0)
+        << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
     EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")), PlayedLevelOneRoad());
 }
@@ -183,8 +192,8 @@ TEST_F(WhittleBinary, ADoubleTapOnTheNextDayButtonCountsOneLevel) {
     script.push_back({{"t", t + 0.05}, {"up", point}});
     WriteText(dir.path() / "double_tap.json", script.dump());
     const std::string seconds = std::to_string(t + 1);
-    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + (dir.path() / "double_tap.json").string() + " --data-dir " +
-                  data().string()),
+    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + (dir.path() / "double_tap.json").string() +
+                  " --data-dir " + data().string()),
               0)
         << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");
@@ -214,9 +223,10 @@ TEST_F(WhittleBinary, TheFinishingPracticeScriptEndsItsLevelPartWithTheDoneButto
                   " --data-dir " + data().string()),
               0)
         << err();
-    EXPECT_EQ(ProgressionRoadOf(Lines("analytics/progression.jsonl")),
-              "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; Complete Level 1; "
-              "Start Level 2; ");
+    EXPECT_EQ(
+        ProgressionRoadOf(Lines("analytics/progression.jsonl")),
+        "Start Level 1; Complete Level 1 Part 0; Start Level 1 Part 1; Complete Level 1 Part 6; Complete Level 1; "
+        "Start Level 2; ");
 }
 
 // The lathe's practice scene played by its input script: two brushes, a cut, the parting and done.
@@ -227,17 +237,19 @@ TEST_F(WhittleBinary, TheLathePracticeScriptEndsTheLathePart) {
                   " --data-dir " + data().string()),
               0)
         << err();
-    EXPECT_NE(Lines("analytics/progression.jsonl").find("\"Complete\", \"text\": \"Level 1 Part 0\""), std::string::npos)
+    EXPECT_NE(Lines("analytics/progression.jsonl").find("\"Complete\", \"text\": \"Level 1 Part 0\""),
+              std::string::npos)
         << Lines("analytics/progression.jsonl");
 }
 
 TEST_F(WhittleBinary, ASceneOpenedAloneThatCannotRunIsRefusedWithOneLine) {
     std::string assets = std::string(WHITTLE_TEST_FIXTURES) + "/bare_launch";
-    EXPECT_EQ(Run("--headless --frames 2 --assets " + assets + " --scene scenes/level.json --data-dir " +
-                  data().string()),
-              2);
-    EXPECT_EQ(err(), "whittle: --scene scenes/level.json: its level sequencer needs the DataManager of the launch "
-                     "scene scenes/launch.json, which has none\n");
+    EXPECT_EQ(
+        Run("--headless --frames 2 --assets " + assets + " --scene scenes/level.json --data-dir " + data().string()),
+        2);
+    EXPECT_EQ(err(),
+              "whittle: --scene scenes/level.json: its level sequencer needs the DataManager of the launch "
+              "scene scenes/launch.json, which has none\n");
     EXPECT_FALSE(fs::exists(data() / "settings.json"));
 }
 

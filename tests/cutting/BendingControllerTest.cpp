@@ -82,7 +82,7 @@ TEST_F(GuidedSlicing, PosIsUnclampedAtBothEndsWhileTheKnifeStaysAtThePathsEndHei
 TEST_F(GuidedSlicing, AfterOvershootingThePlayerDragsBackAsFarBeforeTheKnifeMoves) {
     Segment s = AddSegment(1);
     StartAndArrive();
-    DragTo(700, 30);  // pos -1
+    DragTo(700, 30);          // pos -1
     PointerMove({100, 600});  // pos -0.5: still before the start
     Step(30);
     EXPECT_NEAR(KnifeY(), kTop, 1e-4);

@@ -142,9 +142,7 @@ protected:
         collider = &piece->Add<BoxCollider>();
         Step();
     }
-    float LiftOf(int vertex) const {
-        return piece->Get<MeshFilter>()->sharedMesh->vertices[vertex].y - rest[vertex].y;
-    }
+    float LiftOf(int vertex) const { return piece->Get<MeshFilter>()->sharedMesh->vertices[vertex].y - rest[vertex].y; }
     void Remember() { rest = piece->Get<MeshFilter>()->sharedMesh->vertices; }
 
     MeshPull* pull = nullptr;
@@ -162,8 +160,7 @@ TEST_F(Pulling, AnUpperPieceIsPulledUpOnlyAndEachStepAddsTheSameDisplacement) {
     EXPECT_EQ(pull->downCutedNum, 0);
     StepSeconds(2);
     // Four steps of 0.25 s reach the duration of 1 s; the curve at distance d from x = 0 is 1 - d.
-    for (size_t i = 0; i < rest.size(); ++i)
-        EXPECT_NEAR(LiftOf(i), 4 * 0.1f * (1 - std::abs(rest[i].x)), 1e-5f) << i;
+    for (size_t i = 0; i < rest.size(); ++i) EXPECT_NEAR(LiftOf(i), 4 * 0.1f * (1 - std::abs(rest[i].x)), 1e-5f) << i;
 }
 
 TEST_F(Pulling, ALowerPieceGoesDownAndAPullOfNoDurationMovesNothing) {

@@ -1,12 +1,7 @@
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "cutting/BendingController.h"
 #include "cutting/SlicingManager.h"
-#include "flow/DataManager.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SceneManager.h"
+#include "support/OpenSceneAlone.h"
+#include "support/ScriptFeed.h"
 #include "support/TestWorld.h"
 #include "table/InventoryManager.h"
 
@@ -18,22 +13,9 @@ class SlicingScene : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/practice_slicing.json");
-        events = nlohmann::json::parse(in);
-        world().SetInputFeed([this] { Feed(); });
-        SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
-        SceneManager::LoadSceneNow(0);
-        DataManager::singleton->PlayAlone(kScene);
-        SceneManager::LoadSceneFileNow(kScene);
+        world().SetInputFeed([this] { feed.Feed(); });
+        OpenSceneAlone(kScene);
         station = world().Find("Level part: guided slicing")->Get<SlicingManager>();
-    }
-    void Feed() {
-        for (; next < events.size() && events[next]["t"].get<double>() <= Time::time() + Time::kTolerance; ++next) {
-            const auto& e = events[next];
-            for (auto [key, action] : {std::pair{"down", PointerAction::Down}, {"move", PointerAction::Move},
-                                       {"up", PointerAction::Up}})
-                if (e.contains(key)) Input::Queue({action, {e[key][0].get<float>(), e[key][1].get<float>()}});
-        }
     }
     bool InItsSlot() const {
         const InventoryManager& strip = *InventoryManager::singleton;
@@ -42,8 +24,7 @@ protected:
     }
 
     static constexpr const char* kScene = "scenes/practice/slicing.json";
-    nlohmann::json events;
-    size_t next = 0;
+    ScriptFeed feed{"practice_slicing.json"};
     SlicingManager* station = nullptr;
 };
 

@@ -58,9 +58,8 @@ protected:
         ASSERT_NE(animator, nullptr);
         EXPECT_EQ(root.GetAll<FigureAnimator>().size(), 1u);
         const std::pair<const Ref<Object>*, const char*> wiring[] = {
-            {&animator->body, "Body"},         {&animator->head, "Head"},
-            {&animator->leftArm, "LeftArm"},   {&animator->rightArm, "RightArm"},
-            {&animator->leftLeg, "LeftLeg"},   {&animator->rightLeg, "RightLeg"}};
+            {&animator->body, "Body"},         {&animator->head, "Head"},       {&animator->leftArm, "LeftArm"},
+            {&animator->rightArm, "RightArm"}, {&animator->leftLeg, "LeftLeg"}, {&animator->rightLeg, "RightLeg"}};
         for (const auto& [ref, name] : wiring) {
             ASSERT_TRUE(ref->alive()) << name;
             EXPECT_EQ(ref->get(), FindBelow(root, name)) << name;
@@ -127,13 +126,12 @@ TEST_F(CustomerFigureTest, ACustomerBodyDressesItsObjectAndUsesItsAnimator) {
 }
 
 TEST_F(CustomerFigureTest, ASceneFileGetsAWalkingPersonFromTwoComponents) {
-    nlohmann::json scene = {
-        {"objects",
-         {{{"id", "guest"},
-           {"name", "Guest"},
-           {"components",
-            {{{"type", "FigureAnimator"}, {"walkSwing", 40}},
-             {{"type", "CustomerBody"}, {"shirt", {0.2, 0.3, 0.9, 1}}, {"height", 1.5}}}}}}}};
+    nlohmann::json scene = {{"objects",
+                             {{{"id", "guest"},
+                               {"name", "Guest"},
+                               {"components",
+                                {{{"type", "FigureAnimator"}, {"walkSwing", 40}},
+                                 {{"type", "CustomerBody"}, {"shirt", {0.2, 0.3, 0.9, 1}}, {"height", 1.5}}}}}}}};
     SceneLoader loader(world);
     auto roots = loader.StageJson(scene, "shop.json");
     world.Commit(roots);

@@ -210,7 +210,7 @@ TEST_F(LevelFlow, QuickPressesNeverRunPastTheLastPart) {
         Step();
     }
     EXPECT_EQ(Settings::GetInt("Level"), 2);
-    Step();  // the next level's sequencer starts
+    Step();                         // the next level's sequencer starts
     Manager::singleton->Active(3);  // past the end: refused, not read out of range
     Manager::singleton->Active(-1);
     EXPECT_EQ(Manager::singleton->nextLevelForTests(), 1);

@@ -5,6 +5,7 @@
 #include "flow/ProgressManager.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
+#include "support/ScriptFeed.h"
 #include "support/TestWorld.h"
 
 namespace whittle::test {
@@ -15,9 +16,8 @@ class LevelRoad : public TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        events = Fixture("play_level1.json");
         moments = Fixture("play_level1_moments.json");
-        world().SetInputFeed([this] { Feed(); });
+        world().SetInputFeed([this] { feed.Feed(); });
         SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
         SceneManager::LoadSceneNow(0);
     }
@@ -25,20 +25,12 @@ protected:
         std::ifstream in(std::string(WHITTLE_TEST_FIXTURES) + "/" + name);
         return nlohmann::json::parse(in);
     }
-    void Feed() {
-        for (; next < events.size() && events[next]["t"].get<double>() <= Time::time() + Time::kTolerance; ++next) {
-            const auto& e = events[next];
-            for (auto [key, action] : {std::pair{"down", PointerAction::Down}, {"move", PointerAction::Move},
-                                       {"up", PointerAction::Up}})
-                if (e.contains(key)) Input::Queue({action, {e[key][0].get<float>(), e[key][1].get<float>()}});
-        }
-    }
     void StepTo(double t) {
         while (Time::time() + Time::kTolerance < t) Step();
     }
 
-    nlohmann::json events, moments;
-    size_t next = 0;
+    ScriptFeed feed{"play_level1.json"};
+    nlohmann::json moments;
 };
 
 // Each station lights its own step of the progress bar: lathe 0, knife 1, guided slicing 2, table 3,

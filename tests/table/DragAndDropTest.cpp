@@ -87,8 +87,8 @@ TEST_F(DragAndDrop, HoveringSnapsOntoAFittingFreePlaceOnlyAndMovingOffLetsItRest
     Press(7);
     DragTo(AimAtPlace(3));
     ExpectNear(pieces[7]->transform().position(), Place(3).transform().position());
-    EXPECT_LT(Math::Angle(pieces[7]->transform().rotation(),
-                          Place(3).transform().rotation() * Math::Euler(0, 0, 30)), 1e-3f);
+    EXPECT_LT(Math::Angle(pieces[7]->transform().rotation(), Place(3).transform().rotation() * Math::Euler(0, 0, 30)),
+              1e-3f);
     ExpectColor(Shown(3), kDropped);
 
     // Off the place: the piece floats two thirds of the way to the table, lifted by upOffset.

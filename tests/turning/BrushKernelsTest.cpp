@@ -70,12 +70,20 @@ TEST_F(BrushKernelsTest, RulesOfEveryBrushForOneVertex) {
         {"flat leaves a vertex inside the radius", {0}, {0.1f, 0.4f, 0}, 0.4f},
         {"pointed cuts past its V", {1, {0, 0.5f, 0}, 0.2f, 1}, {0.1f, 1, 0}, 1 - (0.5f + 0.00001f + 0.1f)},
         {"pointed band edge is outside", {1, {0, 0.5f, 0}, 0.2f, 1}, {0.2f, 1, 0}, 1},
-        {"pointed cuts a vertex inside the radius above its V", {1, {0, 0.5f, 0}, 0.2f, 1}, {0.1f, 0.45f, 0},
+        {"pointed cuts a vertex inside the radius above its V",
+         {1, {0, 0.5f, 0}, 0.2f, 1},
+         {0.1f, 0.45f, 0},
          0.45f - (-0.05f + 0.00001f + 0.1f)},
-        {"rounded cuts past its groove", {2, {0, 0.5f, 0}, 0.2f, 1}, {0.1f, 1, 0}, 1 - (0.5f + 0.00001f + 0.2f * sin45)},
+        {"rounded cuts past its groove",
+         {2, {0, 0.5f, 0}, 0.2f, 1},
+         {0.1f, 1, 0},
+         1 - (0.5f + 0.00001f + 0.2f * sin45)},
         {"rounded band edge is outside", {2, {0, 0.5f, 0}, 0.2f, 1}, {-0.2f, 1, 0}, 1},
         {"pointed on the axis never moves", {1, {0, 0.05f, 0}, 0.2f, 1}, {0.1f, 0, 0}, 0},
-        {"rounded within 0.00001 of the axis never moves", {2, {0, 0.05f, 0}, 0.2f, 1}, {0.1f, 0.000005f, 0}, 0.000005f},
+        {"rounded within 0.00001 of the axis never moves",
+         {2, {0, 0.05f, 0}, 0.2f, 1},
+         {0.1f, 0.000005f, 0},
+         0.000005f},
     };
     for (const SingleVertexCase& c : cases) {
         const std::vector<vec3> after = Pass(c.brush, {c.vertex});
@@ -210,8 +218,12 @@ TEST_F(BrushKernelsTest, SmoothingDoesNotDependOnTheOrderOfIndices) {
     lathe.averageDistance = 0.05f;
     lathe.BuildNeighbourTable(local, mat4(1));
     NativeArray<vec3> world(local, Allocator::Persistent);
-    MeshDeformer::BrushThree record{mat4(1), mat4(1), 0.5f, NativeArray<vec3>(local, Allocator::Persistent), world,
-                                    lathe.neighbourVertices, vec3(0), vec3(0, 0.7f, 0), 0.2f, 0.7f, 0};
+    MeshDeformer::BrushThree record{mat4(1), mat4(1),
+                                    0.5f,    NativeArray<vec3>(local, Allocator::Persistent),
+                                    world,   lathe.neighbourVertices,
+                                    vec3(0), vec3(0, 0.7f, 0),
+                                    0.2f,    0.7f,
+                                    0};
     for (int i = 499; i >= 0; --i) record.Execute(i);
     const std::vector<vec3> backwards = record.vertice.ToVector();
     Brush b{3, {0, 0.7f, 0}, 0.2f, 0, 0.5f};
@@ -220,8 +232,8 @@ TEST_F(BrushKernelsTest, SmoothingDoesNotDependOnTheOrderOfIndices) {
 }
 
 TEST_F(BrushKernelsTest, BrushesTwoAndThreeRewriteEveryVertexThroughWorldSpace) {
-    const mat4 piece = glm::translate(mat4(1), vec3(0.3f, -0.7f, 0.9f)) *
-                       glm::mat4_cast(Math::Euler(37, 0, 0)) * glm::scale(mat4(1), vec3(1.3f));
+    const mat4 piece = glm::translate(mat4(1), vec3(0.3f, -0.7f, 0.9f)) * glm::mat4_cast(Math::Euler(37, 0, 0)) *
+                       glm::scale(mat4(1), vec3(1.3f));
     const mat4 back = glm::inverse(piece);
     const std::vector<vec3> local = {{5, 0.3f, 0.1f}, {-4, 0.7f, -0.2f}, {6, -0.1f, 0.4f}};
     auto roundTrip = [&](vec3 p) { return vec3(back * vec4(vec3(piece * vec4(p, 1)), 1)); };

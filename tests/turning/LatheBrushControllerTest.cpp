@@ -39,7 +39,7 @@ protected:
         c->speedX = c->speedY = 1;
         c->meshDeformer = deformer;
         std::vector<Ref<Object>*> mains = {&c->brushZeroCheckPointMain, &c->brushOneCheckPointMain,
-                                            &c->brushTwoCheckPointMain, &c->brushThreeCheckPointMain};
+                                           &c->brushTwoCheckPointMain, &c->brushThreeCheckPointMain};
         for (int k = 0; k < 4; ++k) {
             c->brush.emplace_back(at("brush", {0, 0, -1}, carrier));
             c->brushPoint.emplace_back(at("point", {0, 0, -1}, carrier));
@@ -100,8 +100,10 @@ TEST_F(LatheBrushController, SlowFactorsApplyToThePushOnlyUpwardAndToTheAlongMov
         bool slow, deforming;
         float factor;
     };
-    const Case cases[] = {{"free", false, false, 1}, {"on the silhouette", true, false, 0.2f},
-                          {"cutting", false, true, 0.6f}, {"both", true, true, 0.12f}};
+    const Case cases[] = {{"free", false, false, 1},
+                          {"on the silhouette", true, false, 0.2f},
+                          {"cutting", false, true, 0.6f},
+                          {"both", true, true, 0.12f}};
     for (const Case& k : cases) {
         const float unit = 10 * 0.05f;  // 10 pixels at speed 1
         vec3 up = Move({10, 10, 0}, k.slow, k.deforming);

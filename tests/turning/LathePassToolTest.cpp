@@ -19,8 +19,9 @@ protected:
     void SetUp() override {
         fs::create_directories(dir.path());
         // Two rings at x 0 and 0.5 of radius 1, and one at x 2, as a strip of quads.
-        WriteText(In(), "v 0 1 0\nv 0 0 1\nv 0 -1 0\nv 0.5 1 0\nv 0.5 0 1\nv 0.5 -1 0\nv 2 1 0\nv 2 0 1\n"
-                        "f 1 2 5 4\nf 2 3 6 5\nf 4 5 8 7\n");
+        WriteText(In(),
+                  "v 0 1 0\nv 0 0 1\nv 0 -1 0\nv 0.5 1 0\nv 0.5 0 1\nv 0.5 -1 0\nv 2 1 0\nv 2 0 1\n"
+                  "f 1 2 5 4\nf 2 3 6 5\nf 4 5 8 7\n");
     }
     fs::path In() { return dir.path() / "in.obj"; }
     fs::path Out() { return dir.path() / "out.obj"; }
@@ -79,7 +80,7 @@ TEST_F(LathePassTool, BadArgumentsGiveOneLineAndExitTwo) {
         std::string args, message;
     };
     for (const Case& c : std::vector<Case>{
-             {Files() + " --brush 4" + rest, "--brush needs 0, 1, 2 or 3, not '4'"},
+             {Files() + " --brush 4" + rest, "--brush 4 is out of range: at most 3"},
              {Files() + " --brush 0 --center 0,0" + " --brush-pos 0,1,0 --size 1 --depth 0 --lerp 1",
               "--center needs X,Y,Z, not '0,0'"},
              {Files() + " --brush 0" + rest + " --passes 0", "--passes needs a positive whole number"},
@@ -101,16 +102,16 @@ TEST_F(LathePassTool, BadArgumentsGiveOneLineAndExitTwo) {
 }
 
 TEST_F(LathePassTool, NegativeValuesFollowTheirFlag) {
-    ASSERT_EQ(Run(Files() + " --brush 1 --center -0,-0,-0 --brush-pos -0.1,-0.5,-0 --size 0.3 --depth -0 --lerp 1"),
-              0)
+    ASSERT_EQ(Run(Files() + " --brush 1 --center -0,-0,-0 --brush-pos -0.1,-0.5,-0 --size 0.3 --depth -0 --lerp 1"), 0)
         << Stderr();
     EXPECT_EQ(Stdout(), "moved=3 paint=1\n");
 }
 
 // A mesh 1e19 across cut by a brush 1e31 wide: numbers past a float come out, and nothing is written.
 TEST_F(LathePassTool, APassThatCannotBeComputedWritesNothingAndExitsTwo) {
-    WriteText(In(), "v 0 1e19 0\nv 0 0 1e19\nv 0 -1e19 0\nv 1e19 1e19 0\nv 1e19 0 1e19\nv 1e19 -1e19 0\n"
-                    "f 1 2 5 4\nf 2 3 6 5\n");
+    WriteText(In(),
+              "v 0 1e19 0\nv 0 0 1e19\nv 0 -1e19 0\nv 1e19 1e19 0\nv 1e19 0 1e19\nv 1e19 -1e19 0\n"
+              "f 1 2 5 4\nf 2 3 6 5\n");
     EXPECT_EQ(Run(Files() + " --brush 1 --center 0,0,0 --brush-pos 5e18,0,0 --size 1e31 --depth 1e19 --lerp 0.5"), 2);
     EXPECT_EQ(Stdout(), "");
     EXPECT_EQ(Stderr(), "lathe_pass: the mesh has a number too large to compute (vertex 1); " + Out().string() +

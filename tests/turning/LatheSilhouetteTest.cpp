@@ -37,14 +37,10 @@ TEST_F(LatheSilhouette, PointsOnThePicture) {
         bool on;
     };
     const Case cases[] = {
-        {"inside, opaque", {0.5f, 7, 0.5f}, true},
-        {"the u = 0 edge", {0, 0, 0.5f}, false},
-        {"the v = 0 edge", {0.5f, 0, 0}, false},
-        {"left of the picture", {-0.5f, 0, 0.5f}, false},
-        {"past the right", {4, 0, 0.5f}, false},
-        {"past the bottom", {0.5f, 0, 2.5f}, false},
-        {"a clear pixel", {2.5f, 0, 1.5f}, false},
-        {"a faint pixel", {3.5f, 0, 1.5f}, true},
+        {"inside, opaque", {0.5f, 7, 0.5f}, true}, {"the u = 0 edge", {0, 0, 0.5f}, false},
+        {"the v = 0 edge", {0.5f, 0, 0}, false},   {"left of the picture", {-0.5f, 0, 0.5f}, false},
+        {"past the right", {4, 0, 0.5f}, false},   {"past the bottom", {0.5f, 0, 2.5f}, false},
+        {"a clear pixel", {2.5f, 0, 1.5f}, false}, {"a faint pixel", {3.5f, 0, 1.5f}, true},
     };
     for (const Case& k : cases) EXPECT_EQ(s->CheckPoint(k.point), k.on) << k.name;
     EXPECT_EQ(s->ConvertPoint({1.5f, 9, 0.5f}), vec2(1.5f, 0.5f));

@@ -37,7 +37,8 @@ TEST(NeighbourTableTest, RowsMatchThePairwiseDefinition) {
     x.push_back(-0.0f);
     x.push_back(0.0f);
     for (float distance : {0.1f, 0.35f, 1e-4f, 0.0f, -1.0f})
-        ExpectSameTable(NeighbourTable::Build(x, distance, kColumns), NeighbourTable::BuildPairwise(x, distance, kColumns));
+        ExpectSameTable(NeighbourTable::Build(x, distance, kColumns),
+                        NeighbourTable::BuildPairwise(x, distance, kColumns));
 }
 
 TEST(NeighbourTableTest, OwnRowMinusOneFillAndAFullRow) {

@@ -16,9 +16,7 @@ float Wrap360(float degrees) {
 
 quat Math::AngleAxis(float degrees, const vec3& axis) { return glm::angleAxis(degrees * kDeg, glm::normalize(axis)); }
 
-quat Math::Euler(const vec3& d) {
-    return AngleAxis(d.y, Up()) * AngleAxis(d.x, Right()) * AngleAxis(d.z, Forward());
-}
+quat Math::Euler(const vec3& d) { return AngleAxis(d.y, Up()) * AngleAxis(d.x, Right()) * AngleAxis(d.z, Forward()); }
 
 vec3 Math::ToEuler(const quat& qIn) {
     // Decompose R = Ry * Rx * Rz. Column-major GLM: m[col][row].

@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,14 +20,16 @@ struct NumberText {
 #ifdef __EMSCRIPTEN__
         const std::string text(first, last);
         char* end = nullptr;
-        if (text.empty() || text[0] == ' ' || text[0] == '\t' || text[0] == '\n') return {first, std::errc::invalid_argument};
+        if (text.empty() || text[0] == ' ' || text[0] == '\t' || text[0] == '\n')
+            return {first, std::errc::invalid_argument};
         errno = 0;
         const double v = std::strtod(text.c_str(), &end);
         if (end == text.c_str()) return {first, std::errc::invalid_argument};
         const char* stop = first + (end - text.c_str());
-        if (errno == ERANGE || v > static_cast<double>(std::numeric_limits<T>::max()) ||
-            v < -static_cast<double>(std::numeric_limits<T>::max()))
-            return {stop, std::errc::result_out_of_range};
+        // "inf" and "nan" read as from_chars reads them; only a number too large is out of range.
+        const bool tooLarge = std::isfinite(v) && (v > static_cast<double>(std::numeric_limits<T>::max()) ||
+                                                   v < -static_cast<double>(std::numeric_limits<T>::max()));
+        if ((errno == ERANGE && std::isinf(v)) || tooLarge) return {stop, std::errc::result_out_of_range};
         value = static_cast<T>(v);
         return {stop, std::errc()};
 #else

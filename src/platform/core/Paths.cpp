@@ -44,12 +44,14 @@ std::optional<std::filesystem::path> Paths::AssetFile(const std::filesystem::pat
     }
     // Refused before the system is asked, whichever folders of the path exist.
     if (text.size() > kMaxPath) {
-        problem = "the asset path \"" + text.substr(0, 64) + "...\" is longer than " + std::to_string(kMaxPath) + " characters";
+        problem = "the asset path \"" + text.substr(0, 64) + "...\" is longer than " + std::to_string(kMaxPath) +
+                  " characters";
         return std::nullopt;
     }
     for (const auto& part : relative)
         if (part.native().size() > kMaxName) {
-            problem = "the asset path \"" + text + "\" has a name longer than " + std::to_string(kMaxName) + " characters";
+            problem =
+                "the asset path \"" + text + "\" has a name longer than " + std::to_string(kMaxName) + " characters";
             return std::nullopt;
         }
     std::error_code error;

@@ -24,8 +24,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.raw()), life_(other.life()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.raw()), life_(other.life()) {}
 
     bool alive() const { return target_ && !life_.expired(); }
     explicit operator bool() const { return alive(); }

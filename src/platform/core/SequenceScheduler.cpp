@@ -26,8 +26,7 @@ bool Due(const SequenceState& s, bool endOfFrame) {
         case WaitKind::NextFrame: return !endOfFrame && s.requestedFrame < frame;
         case WaitKind::Time:
             return !endOfFrame && s.requestedFrame < frame && Time::time() >= s.wakeTime - Time::kTolerance;
-        case WaitKind::EndOfFrame:
-            return endOfFrame && (s.requestedFrame < frame || !s.requestedAtEndOfFrame);
+        case WaitKind::EndOfFrame: return endOfFrame && (s.requestedFrame < frame || !s.requestedAtEndOfFrame);
         case WaitKind::None: return false;
     }
     return false;

@@ -6,9 +6,7 @@
 
 namespace whittle {
 
-vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
@@ -30,7 +28,8 @@ void Transform::SetPositionAndRotation(const vec3& p, const quat& q) {
 }
 
 mat4 Transform::localToWorldMatrix() const {
-    mat4 local = glm::translate(mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(mat4(1), localScale_);
+    mat4 local =
+        glm::translate(mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(mat4(1), localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -41,10 +40,8 @@ vec3 Transform::TransformPoint(const vec3& p) const { return vec3(localToWorldMa
 vec3 Transform::InverseTransformPoint(const vec3& p) const { return vec3(worldToLocalMatrix() * vec4(p, 1)); }
 
 void Transform::Rotate(const vec3& euler, Space space) {
-    if (space == Space::Self)
-        SetLocalRotation(localRotation_ * Math::Euler(euler));
-    else
-        SetRotation(Math::Euler(euler) * rotation());
+    if (space == Space::Self) SetLocalRotation(localRotation_ * Math::Euler(euler));
+    else SetRotation(Math::Euler(euler) * rotation());
 }
 
 void Transform::Translate(const vec3& delta, Space space) {

@@ -17,9 +17,9 @@ class Mesh;
 class ElasticDeformer : public Component {
 public:
     std::vector<Ref<Object>> benders;
-    float radius = 0.5f;     // local units around each handle's first place
-    float stiffness = 150;   // spring pull per unit of lag, 1/s²; stable at any value
-    float damping = 14;      // 1/s
+    float radius = 0.5f;    // local units around each handle's first place
+    float stiffness = 150;  // spring pull per unit of lag, 1/s²; stable at any value
+    float damping = 14;     // 1/s
 
     void Start() override;
     void Update() override;
@@ -38,8 +38,8 @@ private:
     bool Advance(float dt);  // whether any vertex moved
     static void ImplicitSteps(vec3& x, vec3& v, const vec3& target, double k, double c, double h, int steps);
 
-    std::vector<vec3> rest_;          // the mesh as bound, local
-    std::vector<vec3> handleRest_;    // each bender's first place, local
+    std::vector<vec3> rest_;        // the mesh as bound, local
+    std::vector<vec3> handleRest_;  // each bender's first place, local
     std::vector<Influence> influenced_;
     std::vector<vec3> offset_, velocity_;  // per influenced vertex
     std::vector<vec3> shifts_;             // per bender, this frame (kept to spare an allocation)

@@ -39,7 +39,9 @@ std::unique_ptr<WorkerPool>& Pool() {
 // cost of joining. Besides the workers that are awake, a pass wakes one sleeping worker per
 // kWakeUnits, a share long enough to outlast a wake-up; a woken worker that is late or loses
 // its core holds up the whole pass, so a cold pass wakes few, and back-to-back passes wake
-// more as they go. A pass too short for any of this runs inline.
+// more as they go. The workers that the first pass of a frame woke this way wake themselves
+// just before the next frame's first pass is due and spin for it (WorkerPool, PassPace), so a
+// steady frame's large pass finds them awake. A pass too short for any of this runs inline.
 constexpr int64_t kIndexJobUnits = 8;
 constexpr int64_t kUnitsPerThread = 4096;
 constexpr int64_t kWakeUnits = 128 * 1024;
@@ -119,7 +121,9 @@ void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::Rang
         return;
     }
     const int threads = helpers + 1;
-    pool.Run({run, job, count, ChunkSize(count, batch, threads, rangeKernel ? kRangeKernels : kIndexJobs)}, helpers);
+    const int wakeAhead = static_cast<int>(std::min<int64_t>(units / kWakeUnits, helpers));
+    pool.Run({run, job, count, ChunkSize(count, batch, threads, rangeKernel ? kRangeKernels : kIndexJobs)}, helpers,
+             wakeAhead);
 }
 
 }  // namespace whittle

@@ -9,10 +9,14 @@ namespace whittle {
 // `ExecuteRange(int begin, int end) const` with the same effect as Execute over [begin, end);
 // the job system then hands it whole ranges, which lets a kernel keep its loop vectorised.
 template <class Job>
-concept IndexJob = requires(const Job& job, int i) { job.Execute(i); };
+concept IndexJob = requires(const Job& job, int i) {
+    job.Execute(i);
+};
 
 template <class Job>
-concept RangeJob = IndexJob<Job> && requires(const Job& job, int i) { job.ExecuteRange(i, i); };
+concept RangeJob = IndexJob<Job> && requires(const Job& job, int i) {
+    job.ExecuteRange(i, i);
+};
 
 // The parallel job system: persistent workers, one per CPU the process may run on, with the
 // scheduling thread helping while it waits. Short passes take fewer threads, or run inline, by

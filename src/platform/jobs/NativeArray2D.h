@@ -55,7 +55,9 @@ public:
         cells.insert(cells.end(), leading.begin(), leading.end());
     }
     // Row `row` reads exactly as row `same` does.
-    void ShareRow(int row, int same) { storage_->rows[static_cast<size_t>(row)] = storage_->rows[static_cast<size_t>(same)]; }
+    void ShareRow(int row, int same) {
+        storage_->rows[static_cast<size_t>(row)] = storage_->rows[static_cast<size_t>(same)];
+    }
 
     // Gives back storage reserved for rows that were never stored.
     void ShrinkToFit() {

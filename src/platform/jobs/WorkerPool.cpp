@@ -12,6 +12,11 @@ namespace whittle {
 namespace {
 
 constexpr auto kSpinTime = std::chrono::microseconds(200);
+// A timed sleep ends some 100 us late, and frames come a little early or late: a worker waking
+// ahead sets its alarm this long before the frame's first pass is due, and spins until this
+// long after it.
+constexpr auto kWakeLead = std::chrono::microseconds(300);
+constexpr auto kWaitPast = std::chrono::microseconds(500);
 constexpr uint64_t kOpen = 1;
 
 void CpuRelax() {
@@ -40,7 +45,8 @@ WorkerPool::~WorkerPool() {
     stopping_.store(true);
     for (int i = 0; i < workerCount(); ++i) {
         slots_[i].offers.fetch_add(1);
-        slots_[i].offers.notify_one();
+        std::lock_guard lock(slots_[i].sleep);
+        slots_[i].woken.notify_one();
     }
     for (std::thread& t : threads_) t.join();
 }
@@ -53,8 +59,9 @@ int WorkerPool::AwakeHelpers(int wanted) const {
 
 bool WorkerPool::InsideTask() { return insideTask; }
 
-void WorkerPool::Run(const RangeTask& task, int helpers) {
+void WorkerPool::Run(const RangeTask& task, int helpers, int wakeAhead) {
     InsideTaskScope inside;
+    pace_.PassStarted(Clock::now(), wakeAhead);
     helpers = std::clamp(helpers, 0, workerCount());
     helpers_.store(helpers, std::memory_order_relaxed);
     run_.store(task.run, std::memory_order_relaxed);
@@ -72,6 +79,7 @@ void WorkerPool::Run(const RangeTask& task, int helpers) {
     WaitFor(chunksDone_, task.chunkCount());
     ticket_.store(closed);
     WaitFor(joinedWorkers_, 0);
+    pace_.PassEnded(Clock::now());
 
     std::exception_ptr error;
     {
@@ -83,14 +91,16 @@ void WorkerPool::Run(const RangeTask& task, int helpers) {
 
 void WorkerPool::Wake(int index) {
     // Seen asleep after the offer was made: it waits, or its wait sees the new offer.
-    if (index < workerCount() && slots_[index].asleep.load()) slots_[index].offers.notify_one();
+    if (index >= workerCount() || !slots_[index].asleep.load()) return;
+    std::lock_guard lock(slots_[index].sleep);
+    slots_[index].woken.notify_one();
 }
 
 void WorkerPool::WorkerLoop(int index) {
     insideTask = true;
     uint32_t seen = 0;
     while (true) {
-        seen = WaitForOffer(slots_[index], seen);
+        seen = WaitForOffer(index, seen);
         if (stopping_.load()) return;
         const int helpers = helpers_.load(std::memory_order_relaxed);
         for (int child : {2 * index + 1, 2 * index + 2})
@@ -118,18 +128,36 @@ void WorkerPool::Leave() {
     if (joinedWorkers_.fetch_sub(1, std::memory_order_acq_rel) == 1) joinedWorkers_.notify_all();
 }
 
-uint32_t WorkerPool::WaitForOffer(Slot& slot, uint32_t seen) const {
-    const auto spinUntil = std::chrono::steady_clock::now() + kSpinTime;
+uint32_t WorkerPool::WaitForOffer(int index, uint32_t seen) {
+    Slot& slot = slots_[index];
+    if (const auto offer = SpinUntil(slot, seen, Clock::now() + kSpinTime)) return *offer;
+    while (true) {
+        const auto due = pace_.NextFrameFor(index, Clock::now());
+        if (!due) return *SleepUntil(slot, seen, std::nullopt);
+        if (const auto offer = SleepUntil(slot, seen, *due - kWakeLead)) return *offer;
+        if (const auto offer = SpinUntil(slot, seen, *due + kWaitPast)) return *offer;
+    }
+}
+
+std::optional<uint32_t> WorkerPool::SpinUntil(const Slot& slot, uint32_t seen, Clock::time_point until) {
     for (int i = 0;; ++i) {
         const uint32_t now = slot.offers.load(std::memory_order_acquire);
         if (now != seen) return now;
-        if ((i & 63) == 63 && std::chrono::steady_clock::now() > spinUntil) break;
+        if ((i & 63) == 63 && Clock::now() > until) return std::nullopt;
         CpuRelax();
     }
+}
+
+std::optional<uint32_t> WorkerPool::SleepUntil(Slot& slot, uint32_t seen, std::optional<Clock::time_point> until) {
+    // Seen asleep by a runner that offers next, or the offer is seen here under the lock.
     slot.asleep.store(true);
-    slot.offers.wait(seen);
+    std::unique_lock lock(slot.sleep);
+    auto offered = [&] { return slot.offers.load(std::memory_order_acquire) != seen; };
+    if (until) slot.woken.wait_until(lock, *until, offered);
+    else slot.woken.wait(lock, offered);
     slot.asleep.store(false);
-    return slot.offers.load(std::memory_order_acquire);
+    const uint32_t now = slot.offers.load(std::memory_order_acquire);
+    return now != seen ? std::optional<uint32_t>(now) : std::nullopt;
 }
 
 void WorkerPool::RunChunks(const RangeTask& task) {

@@ -1,12 +1,15 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "platform/jobs/PassPace.h"
 #include "platform/jobs/RangeTask.h"
 
 namespace whittle {
@@ -16,7 +19,9 @@ namespace whittle {
 // joined has let go of it. Joining takes no lock, so a run costs little more than its chunks.
 // A task is offered to its first `helpers` workers only. Idle workers spin briefly on their own
 // slot (passes come back to back within a frame) and then sleep; sleeping helpers are woken as
-// a tree, each woken worker waking two more, so the runner makes one wake call at most.
+// a tree, each woken worker waking two more, so the runner makes one wake call at most. The
+// workers a frame's first pass woke wake themselves just before the next frame's is due, by
+// the beat of the frames (PassPace), and spin for it: a wake from the runner comes late.
 class WorkerPool {
 public:
     explicit WorkerPool(int workers);
@@ -26,8 +31,9 @@ public:
 
     int workerCount() const { return static_cast<int>(threads_.size()); }
     // One task at a time, offered to workers [0, helpers); the first exception of a chunk is
-    // thrown here after all chunks ran.
-    void Run(const RangeTask& task, int helpers);
+    // thrown here after all chunks ran. `wakeAhead`: how many workers to have awake when the next
+    // frame's first pass is due, should this be the first of its frame.
+    void Run(const RangeTask& task, int helpers, int wakeAhead);
     // How many of the first `wanted` workers are awake (spinning or busy), counted from the first.
     int AwakeHelpers(int wanted) const;
     // True on a worker, and on the thread inside Run: a job that schedules again runs inline.
@@ -38,10 +44,16 @@ private:
     struct alignas(64) Slot {
         std::atomic<uint32_t> offers{0};  // rises each time a task is offered to this worker
         std::atomic<bool> asleep{false};
+        std::mutex sleep;  // held to check for an offer before sleeping and to wake, so no wake is lost
+        std::condition_variable woken;
     };
+    using Clock = PassPace::Clock;
 
     void WorkerLoop(int index);
-    uint32_t WaitForOffer(Slot& slot, uint32_t seen) const;
+    uint32_t WaitForOffer(int index, uint32_t seen);
+    // The new offer count if one comes in time; `until` nothing sleeps for as long as it takes.
+    static std::optional<uint32_t> SpinUntil(const Slot& slot, uint32_t seen, Clock::time_point until);
+    static std::optional<uint32_t> SleepUntil(Slot& slot, uint32_t seen, std::optional<Clock::time_point> until);
     void Wake(int index);
     bool Join(uint64_t ticket, RangeTask& task);
     void Leave();
@@ -63,6 +75,8 @@ private:
     std::atomic<int> chunkSize_{1};
     std::atomic<int> helpers_{0};
     std::atomic<bool> stopping_{false};
+
+    PassPace pace_;
 
     std::mutex errorMutex_;
     std::exception_ptr error_;

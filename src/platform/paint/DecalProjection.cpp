@@ -49,9 +49,7 @@ DecalProjection::DecalProjection(const Texture* shape, const Color& color, const
     region_ = Bounds::FromMinMax(glm::min(vec3(0), sweep_) - half_, glm::max(vec3(0), sweep_) + half_);
 }
 
-Bounds DecalProjection::WorldBounds() const {
-    return region_.Transformed(decalToWorld_);
-}
+Bounds DecalProjection::WorldBounds() const { return region_.Transformed(decalToWorld_); }
 
 float DecalProjection::SampleBox(const vec3& local, Color& color) const {
     if (std::abs(local.x) > half_.x || std::abs(local.y) > half_.y || std::abs(local.z) > half_.z) return 0;

@@ -20,6 +20,8 @@ public:
 
     // True when it can paint nothing: a flat box, no strength, or a pose that is not a number.
     bool empty() const { return empty_; }
+    // True when every point it covers takes the same colour and coverage (the round spot).
+    bool uniform() const { return shape_ == nullptr; }
     const mat4& worldToDecal() const { return worldToDecal_; }
     // Decal-space box of everything the stamp can reach.
     const Bounds& region() const { return region_; }
@@ -47,10 +49,10 @@ private:
     vec3 half_;
     float strength_;
     mat4 worldToDecal_, decalToWorld_;
-    vec3 sweep_;      // the end point in decal space (the start is its origin)
-    int samples_;     // box positions along the sweep
+    vec3 sweep_;   // the end point in decal space (the start is its origin)
+    int samples_;  // box positions along the sweep
     vec2 inverseHalf_;
-    vec2 sweepRound_;  // the sweep with the spot scaled round
+    vec2 sweepRound_;           // the sweep with the spot scaled round
     float inverseSweepRound2_;  // 0 for a point
     float spotCoverage_;
     bool empty_;

@@ -33,11 +33,48 @@ void PaintOver(const uint8_t* texel, const Color& paint, float coverage, uint8_t
     out[3] = ToByte(coverage + texel[3] / 255.0f * (1 - coverage));
 }
 
+// Neighbouring texels mostly take one paint over one old colour, so "over" is worked out once
+// for each run of equal inputs.
+class RepeatedOver {
+public:
+    const uint8_t* Paint(const uint8_t* texel, const Color& paint, float coverage) {
+        if (!(known_ && coverage == coverage_ && paint == paint_ && std::equal(texel, texel + 4, texel_))) {
+            PaintOver(texel, paint, coverage, painted_);
+            std::copy(texel, texel + 4, texel_);
+            paint_ = paint;
+            coverage_ = coverage;
+            known_ = true;
+        }
+        return painted_;
+    }
+
+private:
+    bool known_ = false;
+    uint8_t texel_[4] = {};
+    Color paint_{0};
+    float coverage_ = 0;
+    uint8_t painted_[4] = {};
+};
+
 // Which sides of the box a point lies beyond, one bit per side: a triangle whose three
 // corners share a bit lies wholly outside.
 uint8_t Outcode(const vec3& p, const vec3& lo, const vec3& hi) {
     return static_cast<uint8_t>((p.x < lo.x) | (p.x > hi.x) << 1 | (p.y < lo.y) << 2 | (p.y > hi.y) << 3 |
                                 (p.z < lo.z) << 4 | (p.z > hi.z) << 5);
+}
+
+// Every point of the box `local`, carried into decal space, lies beyond one side of [lo, hi].
+// The margin is far more than the rounding of carrying a vertex there, so a box passed over
+// holds no triangle that the per-vertex test would rasterise.
+bool BeyondRegion(const Bounds& local, const mat4& toDecal, const vec3& lo, const vec3& hi) {
+    const glm::mat3 magnitude(glm::abs(vec3(toDecal[0])), glm::abs(vec3(toDecal[1])), glm::abs(vec3(toDecal[2])));
+    const vec3 center(toDecal * vec4(local.center, 1));
+    const vec3 extents = magnitude * local.extents;
+    const vec3 terms = glm::abs(vec3(toDecal[3])) + magnitude * (glm::abs(local.center) + local.extents);
+    const float reach = std::max({glm::compMax(glm::abs(lo)), glm::compMax(glm::abs(hi)),
+                                  glm::compMax(glm::abs(center) + extents), glm::compMax(terms)});
+    const vec3 margin(1e-3f * reach + 1e-6f);
+    return Outcode(center + extents, lo - margin, hi + margin) & Outcode(center - extents, lo - margin, hi + margin);
 }
 }  // namespace
 
@@ -119,65 +156,61 @@ void Paintable::CollectTexels(const DecalProjection& projection) {
     if (count == 0 || mesh.uv.size() < count) return;
 
     const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
-    if (WhollyOutside(projection, toDecal, mesh)) return;
     const vec3 lo = projection.region().min(), hi = projection.region().max();
-    decalSpace_.resize(count);
-    outcodes_.resize(count);
-    uint8_t all = 0x3f;
-    for (size_t i = 0; i < count; ++i) {
-        decalSpace_[i] = vec3(toDecal * vec4(mesh.vertices[i], 1));
-        outcodes_[i] = Outcode(decalSpace_[i], lo, hi);
-        all &= outcodes_[i];
-    }
-    if (all != 0) return;
+    chunks_.Refresh(mesh, PaintedSubMeshCount(mesh));
+    if (chunks_.chunks().empty() || BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
+    StartDecalSpace(count);
     if (slot_.size() != changed_.size()) slot_.assign(changed_.size(), 0);
-    for (size_t m = 0; m < mesh.subMeshes.size() && TakesPaint(m); ++m) {
-        const auto& sub = mesh.subMeshes[m];
-        for (size_t t = 0; t + 2 < sub.size(); t += 3) {
-            const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
-            if (ia >= count || ib >= count || ic >= count) continue;
-            if (outcodes_[ia] & outcodes_[ib] & outcodes_[ic]) continue;
-            RasterizeTriangle(projection, mesh, ia, ib, ic);
+    const DecalSpace space{toDecal, lo, hi, mesh};
+    for (const TriangleChunks::Group& group : chunks_.groups()) {
+        if (BeyondRegion(group.bounds, toDecal, lo, hi)) continue;
+        for (uint32_t k = group.begin; k < group.end; ++k) {
+            const TriangleChunks::Chunk& chunk = chunks_.chunks()[k];
+            if (!BeyondRegion(chunk.bounds, toDecal, lo, hi)) CollectRun(projection, chunk, space);
         }
     }
     // Leave the slots empty for the next stamp.
     for (const TexelPaint& t : texels_) slot_[t.index] = 0;
 }
 
-const Bounds& Paintable::VertexBounds(const Mesh& mesh) {
-    const bool same = boundsMesh_ == &mesh && boundsVersion_ == mesh.version() && boundsCount_ == mesh.vertices.size() &&
-                      boundsVertices_ == mesh.vertices.data();
-    if (same) return vertexBounds_;
-    vec3 lo = mesh.vertices.front(), hi = mesh.vertices.front();
-    for (const vec3& v : mesh.vertices) {
-        lo = glm::min(lo, v);
-        hi = glm::max(hi, v);
+void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run,
+                           const DecalSpace& space) {
+    const Mesh& mesh = space.mesh;
+    const size_t count = mesh.vertices.size();
+    const auto& sub = mesh.subMeshes[run.subMesh];
+    // Indices changed without a new mesh version are read as far as they go.
+    const size_t end = std::min<size_t>(run.end, sub.size() - sub.size() % 3);
+    for (size_t t = run.begin; t < end; t += 3) {
+        const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
+        if (ia >= count || ib >= count || ic >= count) continue;
+        if (SideOf(ia, space) & SideOf(ib, space) & SideOf(ic, space)) continue;
+        RasterizeTriangle(projection, mesh, ia, ib, ic);
     }
-    vertexBounds_ = Bounds::FromMinMax(lo, hi);
-    boundsMesh_ = &mesh;
-    boundsVersion_ = mesh.version();
-    boundsCount_ = mesh.vertices.size();
-    boundsVertices_ = mesh.vertices.data();
-    return vertexBounds_;
 }
 
-// Every vertex lies beyond one side of the decal's box when all corners of the vertex bounds
-// do. The box is widened by far more than rounding, so this never skips what the per-vertex
-// test would paint.
-bool Paintable::WhollyOutside(const DecalProjection& projection, const mat4& toDecal, const Mesh& mesh) {
-    const Bounds& local = VertexBounds(mesh);
-    const vec3 lo = projection.region().min(), hi = projection.region().max();
-    vec3 corners[8];
-    float reach = std::max(glm::compMax(glm::abs(lo)), glm::compMax(glm::abs(hi)));
-    for (int k = 0; k < 8; ++k) {
-        const vec3 sign((k & 1) ? 1 : -1, (k & 2) ? 1 : -1, (k & 4) ? 1 : -1);
-        corners[k] = vec3(toDecal * vec4(local.center + sign * local.extents, 1));
-        reach = std::max(reach, glm::compMax(glm::abs(corners[k])));
+size_t Paintable::PaintedSubMeshCount(const Mesh& mesh) const {
+    return paintedSubMeshes < 0 ? mesh.subMeshes.size()
+                                : std::min(mesh.subMeshes.size(), static_cast<size_t>(paintedSubMeshes));
+}
+
+// Vertices are carried into decal space when a triangle of a run that reaches the box first
+// needs them; the stamp number tells which ones this stamp has carried.
+void Paintable::StartDecalSpace(size_t count) {
+    if (carried_.size() != count || ++stampNumber_ == 0) {
+        decalSpace_.resize(count);
+        outcodes_.resize(count);
+        carried_.assign(count, 0);
+        stampNumber_ = 1;
     }
-    const vec3 margin(1e-3f * reach + 1e-6f);
-    uint8_t all = 0x3f;
-    for (const vec3& c : corners) all &= Outcode(c, lo - margin, hi + margin);
-    return all != 0;
+}
+
+uint8_t Paintable::SideOf(uint32_t vertex, const DecalSpace& space) {
+    if (carried_[vertex] != stampNumber_) {
+        decalSpace_[vertex] = vec3(space.toDecal * vec4(space.mesh.vertices[vertex], 1));
+        outcodes_[vertex] = Outcode(decalSpace_[vertex], space.lo, space.hi);
+        carried_[vertex] = stampNumber_;
+    }
+    return outcodes_[vertex];
 }
 
 void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t ia, uint32_t ib,
@@ -204,6 +237,8 @@ void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh&
     const vec2 w1Step = vec2(p2.y - p0.y, p0.x - p2.x) * inverse;
     const vec3 d0 = q0 - q2, d1 = q1 - q2;
     const vec3 qStep = d0 * w0Step.x + d1 * w1Step.x;
+    // A uniform decal paints a texel alike through every triangle, so the first one's paint stands.
+    const bool firstStands = projection.uniform();
     for (int y = y0; y <= y1; ++y) {
         const vec2 c(x0 + 0.5f, y + 0.5f);
         float w0 = Cross(p1 - c, p2 - c) * inverse;
@@ -212,6 +247,7 @@ void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh&
         const uint32_t row = static_cast<uint32_t>(y) * static_cast<uint32_t>(width);
         for (int x = x0; x <= x1; ++x, w0 += w0Step.x, w1 += w1Step.x, q += qStep) {
             if (w0 < slack0 || w1 < slack1 || 1 - w0 - w1 < slack2) continue;
+            if (firstStands && slot_[row + x] != 0) continue;
             Color color;
             const float coverage = projection.Sample(q, color);
             if (coverage > 0) Keep(row + x, coverage, color);
@@ -234,11 +270,11 @@ void Paintable::Keep(uint32_t index, float coverage, const Color& color) {
 int Paintable::Apply(Texture& target, bool record, int16_t priority) {
     auto& pixels = target.pixels();
     int written = 0;
+    RepeatedOver over;
     for (const TexelPaint& t : texels_) {
         if (priority_[t.index] > priority) continue;
         uint8_t* texel = &pixels[static_cast<size_t>(t.index) * 4];
-        uint8_t painted[4];
-        PaintOver(texel, t.color, t.coverage, painted);
+        const uint8_t* painted = over.Paint(texel, t.color, t.coverage);
         if (record) priority_[t.index] = priority;
         if (std::equal(painted, painted + 4, texel)) continue;
         std::copy(painted, painted + 4, texel);

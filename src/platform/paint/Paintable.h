@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/render/Bounds.h"
+#include "platform/paint/TriangleChunks.h"
 
 namespace whittle {
 
@@ -51,15 +51,23 @@ private:
         Color color;
     };
 
+    // A stamp's decal space: its matrix from the mesh's space and the box it reaches there.
+    struct DecalSpace {
+        const mat4& toDecal;
+        vec3 lo, hi;
+        const Mesh& mesh;
+    };
+
     void MakeTexture();
-    // The box round the mesh's vertices as they are now, in the object's space.
-    const Bounds& VertexBounds(const Mesh& mesh);
-    bool WhollyOutside(const DecalProjection& projection, const mat4& toDecal, const Mesh& mesh);
     bool TakesPaint(size_t subMesh) const {
         return paintedSubMeshes < 0 || subMesh < static_cast<size_t>(paintedSubMeshes);
     }
+    size_t PaintedSubMeshCount(const Mesh& mesh) const;
     void ShowOnMaterials(const std::shared_ptr<Texture>& shown);
     void CollectTexels(const DecalProjection& projection);
+    void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space);
+    void StartDecalSpace(size_t count);
+    uint8_t SideOf(uint32_t vertex, const DecalSpace& space);
     void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c);
     void Keep(uint32_t index, float coverage, const Color& color);
     int Apply(Texture& target, bool record, int16_t priority);
@@ -67,19 +75,16 @@ private:
 
     std::shared_ptr<Texture> preview_;  // the texture with this frame's previews on it
     long previewFrame_ = -1;
-    std::vector<uint8_t> changed_;      // per texel: painting has changed it
-    std::vector<int16_t> priority_;     // per texel: the priority that painted it last
+    std::vector<uint8_t> changed_;   // per texel: painting has changed it
+    std::vector<int16_t> priority_;  // per texel: the priority that painted it last
     int changedTexels_ = 0;
-    // The vertex bounds and the mesh state they were taken from.
-    Bounds vertexBounds_;
-    const Mesh* boundsMesh_ = nullptr;
-    const vec3* boundsVertices_ = nullptr;
-    size_t boundsCount_ = 0;
-    uint64_t boundsVersion_ = 0;
-    std::vector<vec3> decalSpace_;      // scratch: the mesh's vertices in decal space
-    std::vector<uint8_t> outcodes_;     // scratch: the sides of the box each vertex lies beyond
-    std::vector<TexelPaint> texels_;    // scratch: what one stamp covers
-    std::vector<uint32_t> slot_;        // scratch, per texel: 1 + its place in texels_, or 0
+    TriangleChunks chunks_;          // the painted triangles in runs, with their boxes
+    std::vector<vec3> decalSpace_;   // scratch: the mesh's vertices in decal space
+    std::vector<uint8_t> outcodes_;  // scratch: the sides of the box each vertex lies beyond
+    std::vector<uint32_t> carried_;  // scratch, per vertex: the stamp that carried it, or 0
+    uint32_t stampNumber_ = 0;
+    std::vector<TexelPaint> texels_;  // scratch: what one stamp covers
+    std::vector<uint32_t> slot_;      // scratch, per texel: 1 + its place in texels_, or 0
 };
 
 }  // namespace whittle

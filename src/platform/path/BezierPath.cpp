@@ -34,14 +34,12 @@ float BezierPath::Resolve(float t, EndOfPathInstruction end) {
     if (!std::isfinite(t)) return 0;
     if (t >= 0 && t <= 1) return t;
     switch (end) {
-        case EndOfPathInstruction::Loop:
-            return t - std::floor(t);
+        case EndOfPathInstruction::Loop: return t - std::floor(t);
         case EndOfPathInstruction::Reverse: {
             float p = t - 2 * std::floor(t / 2);
             return p > 1 ? 2 - p : p;
         }
-        case EndOfPathInstruction::Stop:
-            break;
+        case EndOfPathInstruction::Stop: break;
     }
     return Math::Clamp01(t);
 }

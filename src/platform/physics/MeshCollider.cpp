@@ -56,7 +56,8 @@ ColliderShape MeshCollider::Shape(const vec3& absScale, bool needsConvex) {
     shape.kind = convex || needsConvex ? ColliderShape::Kind::ConvexHull : ColliderShape::Kind::TriangleMesh;
     if (shape.kind == ColliderShape::Kind::TriangleMesh && size_t(geometry_->triangleCount()) > kMaxTriangles) {
         if (!refusedLogged_)
-            Log::Error("the MeshCollider of '" + object().name + "' has no shape: " + Limit(geometry_->triangleCount()));
+            Log::Error("the MeshCollider of '" + object().name +
+                       "' has no shape: " + Limit(geometry_->triangleCount()));
         refusedLogged_ = true;
         return ColliderShape{};
     }

@@ -16,8 +16,7 @@ public:
     static vec3 gravity;  // (0, -9.81, 0)
 
     // The nearest hit within maxDistance on a layer of the mask.
-    static bool Raycast(const Ray& ray, RaycastHit& hit,
-                        float maxDistance = std::numeric_limits<float>::infinity(),
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
                         LayerMask mask = LayerMask::Default());
     // One hit per collider, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray,

@@ -119,7 +119,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btCollisionObject* object = r.m_collisionObject;
         auto* entry = static_cast<ColliderEntry*>(object->getUserPointer());
-        const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         auto [it, added] = nearest.try_emplace(entry->serial, Hit{r.m_hitFraction, normal, entry});
         if (!added && r.m_hitFraction < it->second.fraction) it->second = Hit{r.m_hitFraction, normal, entry};
         if (all) return m_closestHitFraction;
@@ -161,7 +162,7 @@ struct PhysicsWorld::State {
     bool wakeBodies = false;
     // Colliders or bodies joined or left since every collider was last followed.
     bool membersChanged = true;
-    bool reshaped = false;  // a collider's shape changed outside its transform
+    bool reshaped = false;         // a collider's shape changed outside its transform
     uint64_t followedChanges = 0;  // Transform::changeCount() when colliders were last followed
 
     State() { dynamics.setGravity(btVector3(0, 0, 0)); }
@@ -288,21 +289,24 @@ struct PhysicsWorld::State {
         Rigidbody& rb = *b.body;
         if (b.inWorld) dynamics.removeRigidBody(b.rigid.get());
         b.inWorld = false;
-        while (b.compound.getNumChildShapes() > 0) b.compound.removeChildShapeByIndex(b.compound.getNumChildShapes() - 1);
+        while (b.compound.getNumChildShapes() > 0)
+            b.compound.removeChildShapeByIndex(b.compound.getNumChildShapes() - 1);
         for (const BodyChild& child : children) b.compound.addChildShape(child.local, child.shape);
         b.children = std::move(children);
         const btScalar mass = rb.isKinematic ? 0 : std::max(rb.mass, 1e-6f);
         btVector3 inertia(0, 0, 0);
         if (mass > 0 && !b.children.empty()) b.compound.calculateLocalInertia(mass, inertia);
         if (!b.rigid) {
-            b.rigid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, &b.compound, inertia));
+            b.rigid = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, &b.compound, inertia));
             b.rigid->setFriction(kFriction);
             b.rigid->setUserPointer(&b);
         } else {
             b.rigid->setMassProps(mass, inertia);
             b.rigid->updateInertiaTensor();
         }
-        int flags = b.rigid->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        int flags = b.rigid->getCollisionFlags() &
+                    ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (rb.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         if (b.children.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         b.rigid->setCollisionFlags(flags);
@@ -431,7 +435,8 @@ struct PhysicsWorld::State {
         queryBroadphase.getBroadphaseAabb(mn, mx);
         float reach = 0;
         for (int corner = 0; corner < 8; ++corner) {
-            const vec3 p((corner & 1) ? mx.x() : mn.x(), (corner & 2) ? mx.y() : mn.y(), (corner & 4) ? mx.z() : mn.z());
+            const vec3 p((corner & 1) ? mx.x() : mn.x(), (corner & 2) ? mx.y() : mn.y(),
+                         (corner & 4) ? mx.z() : mn.z());
             reach = std::max(reach, glm::length(p - ray.origin));
         }
         length = std::min(maxDistance, reach + 1);

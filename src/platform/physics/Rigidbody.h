@@ -13,8 +13,8 @@ class Rigidbody : public Component {
 public:
     float mass = 1;  // kilograms; below 1e-6 counts as 1e-6
     bool useGravity = true;
-    bool isKinematic = false;  // moved by its transform only, never by the simulation
-    float drag = 0;            // clamped to [0, 1]
+    bool isKinematic = false;   // moved by its transform only, never by the simulation
+    float drag = 0;             // clamped to [0, 1]
     float angularDrag = 0.05f;  // clamped to [0, 1]
 
     vec3 velocity() const { return velocity_; }  // world units per second

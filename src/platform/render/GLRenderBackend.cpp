@@ -224,7 +224,8 @@ struct Program {
     }
     GLint At(const std::string& uniform) {
         auto it = uniforms.find(uniform);
-        if (it == uniforms.end()) it = uniforms.emplace(uniform, glGetUniformLocation(name.id(), uniform.c_str())).first;
+        if (it == uniforms.end())
+            it = uniforms.emplace(uniform, glGetUniformLocation(name.id(), uniform.c_str())).first;
         return it->second;
     }
 };

@@ -118,9 +118,9 @@ Mesh MeshGenerators::Ellipsoid(const vec3& radii, int segments, int rings) {
 
 Mesh MeshGenerators::Cylinder(float radius, float height, int segments) {
     float h = height / 2;
-    std::vector<ProfilePoint> profile = {
-        {0, h, {0, 1}}, {radius, h, {0, 1}, false}, {radius, h, {1, 0}},
-        {radius, -h, {1, 0}, false}, {radius, -h, {0, -1}}, {0, -h, {0, -1}}};
+    std::vector<ProfilePoint> profile = {{0, h, {0, 1}},        {radius, h, {0, 1}, false},
+                                         {radius, h, {1, 0}},   {radius, -h, {1, 0}, false},
+                                         {radius, -h, {0, -1}}, {0, -h, {0, -1}}};
     Mesh m = Revolve(profile, segments);
     m.name = "Cylinder";
     return m;

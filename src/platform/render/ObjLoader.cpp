@@ -39,7 +39,8 @@ bool ParseFront(std::string_view& text, T& value) {
         if (!text.empty() && text[0] == '-') return false;
     }
     const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (first >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) return false;
+    if (first >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.'))
+        return false;
     const auto [stop, error] = NumberText::Read(text.data(), text.data() + text.size(), value);
     if (error != std::errc()) return false;
     text.remove_prefix(static_cast<size_t>(stop - text.data()));
@@ -66,7 +67,7 @@ struct ObjReader {
     int line = 0;
     std::vector<vec3> positions, normals;
     std::vector<vec2> uvs;
-    std::vector<Key> corners;        // every face corner, in file order
+    std::vector<Key> corners;         // every face corner, in file order
     std::vector<uint32_t> triangles;  // indices into corners
     std::vector<uint32_t> polygon;    // scratch: one face's corners
 
@@ -116,7 +117,8 @@ struct ObjReader {
         std::string_view word;
         while (words.Next(word)) polygon.push_back(Corner(word));
         if (polygon.size() < 3) Fail("a face needs at least 3 corners, found " + std::to_string(polygon.size()));
-        for (size_t i = 1; i + 1 < polygon.size(); ++i) triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
+        for (size_t i = 1; i + 1 < polygon.size(); ++i)
+            triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
     }
 
     void Statement(std::string_view text) {

@@ -168,12 +168,9 @@ struct FieldCodec<ParticleShape> {
     static void Read(const json& j, ParticleShape& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_object()) ctx.Expected(at, "an object {\"angle\": ..., \"radius\": ...}", j);
         for (const auto& [key, value] : j.items()) {
-            if (key == "angle")
-                FieldCodec<float>::Read(value, out.angle, ctx, at + "/angle");
-            else if (key == "radius")
-                FieldCodec<float>::Read(value, out.radius, ctx, at + "/radius");
-            else
-                ctx.Fail(at + "/" + key, "a particle shape has only \"angle\" and \"radius\", not \"" + key + "\"");
+            if (key == "angle") FieldCodec<float>::Read(value, out.angle, ctx, at + "/angle");
+            else if (key == "radius") FieldCodec<float>::Read(value, out.radius, ctx, at + "/radius");
+            else ctx.Fail(at + "/" + key, "a particle shape has only \"angle\" and \"radius\", not \"" + key + "\"");
         }
     }
 };
@@ -194,7 +191,8 @@ WHITTLE_COMPONENT(ParticleSystem) {
         .Field("emitting", &ParticleSystem::emitting)
         .Check([](const ParticleSystem& p, const SceneCheck& s) {
             s.Within(p.maxParticles, 0, ParticleSystem::kMaxParticles, "maxParticles", "the particle count");
-            s.Within(p.rateOverTime, 0.0f, float(ParticleSystem::kMaxParticles), "rateOverTime", "the particles per second");
+            s.Within(p.rateOverTime, 0.0f, float(ParticleSystem::kMaxParticles), "rateOverTime",
+                     "the particles per second");
         });
 }
 

@@ -17,7 +17,8 @@ public:
     static std::shared_ptr<const Mesh> ObjMesh(const std::filesystem::path& file);
     // A mesh made from a description (such as a generator's parameters), made once per key.
     static std::shared_ptr<const Mesh> Generated(const std::string& key, const std::function<Mesh()>& make);
-    static std::shared_ptr<const Material> SharedMaterial(const std::string& key, const std::function<Material()>& make);
+    static std::shared_ptr<const Material> SharedMaterial(const std::string& key,
+                                                          const std::function<Material()>& make);
     static void Clear();
 };
 

@@ -20,9 +20,7 @@ class GeneratorParameters {
 public:
     GeneratorParameters(const json& j, const LoadContext& ctx, const std::string& at) : j_(j), ctx_(ctx), at_(at) {}
 
-    float Float(const char* name, float fallback) {
-        return Read<float>(name, fallback);
-    }
+    float Float(const char* name, float fallback) { return Read<float>(name, fallback); }
     // The counts of one generator multiply into its vertices, so together they stay below a limit too.
     int Count(const char* name, int fallback, int least, int most) {
         const int v = Whole(name, fallback, least, most);
@@ -57,8 +55,8 @@ private:
     void Multiply(size_t count, const char* name) {
         product_ *= count;
         if (product_ > kMaxGridPoints)
-            ctx_.Fail(at_ + "/" + name, "the counts of the generator make more than " + std::to_string(kMaxGridPoints) +
-                                            " vertices");
+            ctx_.Fail(at_ + "/" + name,
+                      "the counts of the generator make more than " + std::to_string(kMaxGridPoints) + " vertices");
     }
 
     template <class T>
@@ -92,25 +90,31 @@ DentedMesh::Options DentedOptions(GeneratorParameters& p) {
 Mesh Generate(const std::string& generator, GeneratorParameters& p, const LoadContext& ctx, const std::string& at) {
     if (generator == "cube") return MeshGenerators::Cube(p.Vec3("size", vec3(1)));
     if (generator == "sphere")
-        return MeshGenerators::Sphere(p.Float("radius", 0.5f), p.Count("segments", 24, 3, kMaxSegments), p.Count("rings", 16, 2, kMaxRings));
+        return MeshGenerators::Sphere(p.Float("radius", 0.5f), p.Count("segments", 24, 3, kMaxSegments),
+                                      p.Count("rings", 16, 2, kMaxRings));
     if (generator == "ellipsoid")
-        return MeshGenerators::Ellipsoid(p.Vec3("radii", vec3(0.5f)), p.Count("segments", 24, 3, kMaxSegments), p.Count("rings", 16, 2, kMaxRings));
+        return MeshGenerators::Ellipsoid(p.Vec3("radii", vec3(0.5f)), p.Count("segments", 24, 3, kMaxSegments),
+                                         p.Count("rings", 16, 2, kMaxRings));
     if (generator == "cylinder")
-        return MeshGenerators::Cylinder(p.Float("radius", 0.5f), p.Float("height", 2), p.Count("segments", 24, 3, kMaxSegments));
+        return MeshGenerators::Cylinder(p.Float("radius", 0.5f), p.Float("height", 2),
+                                        p.Count("segments", 24, 3, kMaxSegments));
     if (generator == "capsule")
-        return MeshGenerators::Capsule(p.Float("radius", 0.5f), p.Float("height", 2), p.Count("segments", 24, 3, kMaxSegments),
-                                       p.Count("rings", 8, 2, kMaxRings));
-    if (generator == "plane") return MeshGenerators::Plane(p.Vec2("size", vec2(10)), p.Count("subdivisions", 10, 1, kMaxSubdivisions));
+        return MeshGenerators::Capsule(p.Float("radius", 0.5f), p.Float("height", 2),
+                                       p.Count("segments", 24, 3, kMaxSegments), p.Count("rings", 8, 2, kMaxRings));
+    if (generator == "plane")
+        return MeshGenerators::Plane(p.Vec2("size", vec2(10)), p.Count("subdivisions", 10, 1, kMaxSubdivisions));
     if (generator == "quad") return MeshGenerators::Quad(p.Vec2("size", vec2(1)));
     if (generator == "latheBlank")
-        return MeshGenerators::LatheBlank(p.Float("radius", 0.5f), p.Float("length", 2), p.Count("rings", 32, 2, kMaxRings),
-                                          p.Count("segments", 32, 3, kMaxSegments));
+        return MeshGenerators::LatheBlank(p.Float("radius", 0.5f), p.Float("length", 2),
+                                          p.Count("rings", 32, 2, kMaxRings), p.Count("segments", 32, 3, kMaxSegments));
     if (generator == "revolution")
-        return MeshGenerators::Revolution(p.Floats("radii"), p.Float("length", 2), p.Count("segments", 32, 3, kMaxSegments));
+        return MeshGenerators::Revolution(p.Floats("radii"), p.Float("length", 2),
+                                          p.Count("segments", 32, 3, kMaxSegments));
     if (generator == "dentedEllipsoid") return DentedMesh::Make(DentedOptions(p));
-    ctx.Fail(at + "/generator", "unknown mesh generator \"" + generator +
-                                    "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution, "
-                                    "dentedEllipsoid)");
+    ctx.Fail(at + "/generator",
+             "unknown mesh generator \"" + generator +
+                 "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution, "
+                 "dentedEllipsoid)");
 }
 
 std::shared_ptr<Mesh> GeneratedMesh(const json& j, const LoadContext& ctx, const std::string& at) {
@@ -134,7 +138,8 @@ Material ReadMaterial(const json& j, const LoadContext& ctx, const std::string& 
     Material m;
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], m.name, ctx, at + "/name");
     if (j.contains("color")) FieldCodec<vec4>::Read(j["color"], m.colors["_Color"], ctx, at + "/color");
-    if (j.contains("texture")) FieldCodec<std::shared_ptr<Texture>>::Read(j["texture"], m.textures["_MainTex"], ctx, at + "/texture");
+    if (j.contains("texture"))
+        FieldCodec<std::shared_ptr<Texture>>::Read(j["texture"], m.textures["_MainTex"], ctx, at + "/texture");
     if (j.contains("floats")) {
         if (!j["floats"].is_object()) ctx.Expected(at + "/floats", "an object of numbers", j["floats"]);
         for (const auto& [key, value] : j["floats"].items())
@@ -150,7 +155,8 @@ Material ReadMaterial(const json& j, const LoadContext& ctx, const std::string& 
 
 std::shared_ptr<Material> MaterialFile(const json& j, const LoadContext& ctx, const std::string& at) {
     auto file = ctx.ResolveAsset(at, j);
-    if (file.extension() != ".json") ctx.Fail(at, "a material file must be a .json file, found \"" + j.get<std::string>() + "\"");
+    if (file.extension() != ".json")
+        ctx.Fail(at, "a material file must be a .json file, found \"" + j.get<std::string>() + "\"");
     std::ifstream in(file);
     if (!in) ctx.Fail(at, "cannot open the material file \"" + j.get<std::string>() + "\"");
     json content;
@@ -167,7 +173,7 @@ std::shared_ptr<Material> MaterialFile(const json& j, const LoadContext& ctx, co
 }  // namespace
 
 void FieldCodec<std::shared_ptr<Mesh>>::Read(const json& j, std::shared_ptr<Mesh>& out, const LoadContext& ctx,
-                                              const std::string& at) {
+                                             const std::string& at) {
     if (j.is_null()) {
         out = nullptr;
         return;
@@ -178,7 +184,8 @@ void FieldCodec<std::shared_ptr<Mesh>>::Read(const json& j, std::shared_ptr<Mesh
     }
     if (!j.is_string()) ctx.Expected(at, "an .obj asset path or {\"generator\": ...}", j);
     auto file = ctx.ResolveAsset(at, j);
-    if (file.extension() != ".obj") ctx.Fail(at, "a mesh file must be an .obj file, found \"" + j.get<std::string>() + "\"");
+    if (file.extension() != ".obj")
+        ctx.Fail(at, "a mesh file must be an .obj file, found \"" + j.get<std::string>() + "\"");
     try {
         out = std::const_pointer_cast<Mesh>(RenderAssets::ObjMesh(file));
     } catch (const std::exception& e) {
@@ -187,7 +194,7 @@ void FieldCodec<std::shared_ptr<Mesh>>::Read(const json& j, std::shared_ptr<Mesh
 }
 
 void FieldCodec<std::shared_ptr<Material>>::Read(const json& j, std::shared_ptr<Material>& out, const LoadContext& ctx,
-                                                  const std::string& at) {
+                                                 const std::string& at) {
     if (j.is_null()) {
         out = nullptr;
         return;

@@ -37,7 +37,7 @@ struct RenderFrame {
     Color ambientColor{0.4f, 0.4f, 0.4f, 1};
     float time = 0;  // game time, for the glow's pulse
     bool shadows = false;
-    int shadowMapSize = 1024;       // texels on a side
+    int shadowMapSize = 1024;      // texels on a side
     mat4 shadowViewProjection{1};  // world to the key light's clip space
     std::vector<RenderItem> items;
     std::vector<DebugLine> lines;

@@ -25,8 +25,8 @@ void AddRenderer(const MeshRenderer& renderer, std::vector<RenderItem>& items) {
     if (!filter || !filter->sharedMesh) return;
     const mat4 toWorld = renderer.object().transform().localToWorldMatrix();
     // Sparks and shreds are too small and quick for a shadow: they would only speckle the bench.
-    const bool castsShadow = renderer.castShadows && !renderer.object().Get<ParticleSystem>() &&
-                             !OnInterface(renderer.object());
+    const bool castsShadow =
+        renderer.castShadows && !renderer.object().Get<ParticleSystem>() && !OnInterface(renderer.object());
     const auto& materials = renderer.sharedMaterials;
     const int subMeshes = static_cast<int>(filter->sharedMesh->subMeshes.size());
     for (int i = 0; i < subMeshes; ++i) {

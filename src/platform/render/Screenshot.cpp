@@ -9,7 +9,7 @@ namespace {
 void Append(void* context, void* data, int size) {
     auto* bytes = static_cast<const uint8_t*>(data);
     static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), bytes,
-                                                         bytes + size);
+                                                        bytes + size);
 }
 }  // namespace
 

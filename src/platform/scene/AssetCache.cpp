@@ -24,8 +24,8 @@ std::shared_ptr<whittle::Texture> AssetCache::Texture(const std::filesystem::pat
     // An image header may claim any size; it is checked before the pixels are allocated.
     int width = 0, height = 0, channels = 0;
     if (stbi_info(file.string().c_str(), &width, &height, &channels) && (width > kMaxSide || height > kMaxSide))
-        throw std::runtime_error(file.string() + ": the image is " + std::to_string(width) + " x " + std::to_string(height) +
-                                 ", more than " + std::to_string(kMaxSide) + " a side");
+        throw std::runtime_error(file.string() + ": the image is " + std::to_string(width) + " x " +
+                                 std::to_string(height) + ", more than " + std::to_string(kMaxSide) + " a side");
     auto tex = whittle::Texture::Load(file);
     tex->assetPath = assetPath;
     cache[file] = tex;

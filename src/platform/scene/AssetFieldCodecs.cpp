@@ -8,7 +8,7 @@
 namespace whittle {
 
 void FieldCodec<std::shared_ptr<Texture>>::Read(const json& j, std::shared_ptr<Texture>& out, const LoadContext& ctx,
-                                                 const std::string& at) {
+                                                const std::string& at) {
     if (j.is_null()) {
         out = nullptr;
         return;

@@ -39,15 +39,17 @@ struct FieldCodec<bool> {
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct FieldCodec<T> {
+requires(!std::same_as<T, bool>) struct FieldCodec<T> {
     static void Read(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
         if (!j.is_number_integer()) ctx.Expected(at, "a whole number", j);
         // Read unchecked, 4294967299 would wrap to 3.
-        const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>()) : std::in_range<T>(j.get<int64_t>());
+        const bool fits =
+            j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>()) : std::in_range<T>(j.get<int64_t>());
         if (!fits)
-            ctx.Expected(at, "a whole number from " + std::to_string(std::numeric_limits<T>::lowest()) + " to " +
-                                 std::to_string(std::numeric_limits<T>::max()), j);
+            ctx.Expected(at,
+                         "a whole number from " + std::to_string(std::numeric_limits<T>::lowest()) + " to " +
+                             std::to_string(std::numeric_limits<T>::max()),
+                         j);
         out = j.get<T>();
     }
 };
@@ -90,7 +92,7 @@ struct FieldCodec<quat> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Read(const json& j, E& out, const LoadContext& ctx, const std::string& at) {
         std::string names;
@@ -156,14 +158,14 @@ struct FieldCodec<UIEvent> {
 };
 
 template <class T>
-concept HasCopy = requires(const T& a, T& b, const CopyMap& m) { FieldCodec<T>::Copy(a, b, m); };
+concept HasCopy = requires(const T& a, T& b, const CopyMap& m) {
+    FieldCodec<T>::Copy(a, b, m);
+};
 
 template <class T>
 void CopyValue(const T& from, T& to, const CopyMap& map) {
-    if constexpr (HasCopy<T>)
-        FieldCodec<T>::Copy(from, to, map);
-    else
-        to = from;
+    if constexpr (HasCopy<T>) FieldCodec<T>::Copy(from, to, map);
+    else to = from;
 }
 
 template <class T>

@@ -31,7 +31,8 @@ void LoadContext::Expected(const std::string& pointer, const std::string& expect
 }
 
 Object& LoadContext::ResolveObject(const std::string& pointer, const std::string& reference) const {
-    if (reference.size() < 2 || reference[0] != '#') Fail(pointer, "expected a reference \"#id\", found \"" + reference + "\"");
+    if (reference.size() < 2 || reference[0] != '#')
+        Fail(pointer, "expected a reference \"#id\", found \"" + reference + "\"");
     std::string id = reference.substr(1);
     // The innermost scope first, then each enclosing one, then the scene file's own ids.
     for (std::string s = scope;; s = EnclosingScope(s)) {
@@ -44,7 +45,8 @@ Object& LoadContext::ResolveObject(const std::string& pointer, const std::string
 Component& LoadContext::ResolveComponent(const std::string& pointer, const std::string& reference,
                                          const std::string& typeName) const {
     size_t slash = reference.find('/');
-    if (slash == std::string::npos) Fail(pointer, "expected a reference \"#id/" + typeName + "\", found \"" + reference + "\"");
+    if (slash == std::string::npos)
+        Fail(pointer, "expected a reference \"#id/" + typeName + "\", found \"" + reference + "\"");
     Object& object = ResolveObject(pointer, reference.substr(0, slash));
     std::string wanted = reference.substr(slash + 1);
     const ComponentType* type = Registry::instance().Find(wanted);

@@ -46,15 +46,15 @@ public:
     template <class C, class M>
     TypeBuilder& Field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        type_.ownFields.push_back(FieldInfo{
-            name,
-            [member](Component& c, const json& j, const LoadContext& ctx, const std::string& at) {
-                FieldCodec<M>::Read(j, static_cast<C&>(c).*member, ctx, at);
-            },
-            [member](const Component& from, Component& to, const CopyMap& map) {
-                CopyValue(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
-            },
-            UnsetReferenceOf(member)});
+        type_.ownFields.push_back(
+            FieldInfo{name,
+                      [member](Component& c, const json& j, const LoadContext& ctx, const std::string& at) {
+                          FieldCodec<M>::Read(j, static_cast<C&>(c).*member, ctx, at);
+                      },
+                      [member](const Component& from, Component& to, const CopyMap& map) {
+                          CopyValue(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
+                      },
+                      UnsetReferenceOf(member)});
         return *this;
     }
 
@@ -79,7 +79,8 @@ public:
     // What the component needs from its scene, checked after loading (see SceneCheck).
     template <class F>
     TypeBuilder& Check(F check) {
-        type_.ownChecks.push_back([check](const Component& c, const SceneCheck& s) { check(static_cast<const T&>(c), s); });
+        type_.ownChecks.push_back(
+            [check](const Component& c, const SceneCheck& s) { check(static_cast<const T&>(c), s); });
         return *this;
     }
 
@@ -137,11 +138,11 @@ const std::string& RegisteredName() {
 
 // Registers a component type once, at start-up, from its own source file:
 //   WHITTLE_COMPONENT(Manager) { type.Field("waitTimes", &Manager::waitTimes); }
-#define WHITTLE_COMPONENT(T)                                                                       \
-    static void WhittleDescribe_##T(::whittle::TypeBuilder<T>& type);                              \
-    [[maybe_unused]] static const bool whittleRegistered_##T = [] {                                \
-        auto builder = ::whittle::Registry::instance().Add<T>(#T);                                 \
-        WhittleDescribe_##T(builder);                                                              \
-        return true;                                                                               \
-    }();                                                                                           \
+#define WHITTLE_COMPONENT(T)                                          \
+    static void WhittleDescribe_##T(::whittle::TypeBuilder<T>& type); \
+    [[maybe_unused]] static const bool whittleRegistered_##T = [] {   \
+        auto builder = ::whittle::Registry::instance().Add<T>(#T);    \
+        WhittleDescribe_##T(builder);                                 \
+        return true;                                                  \
+    }();                                                              \
     static void WhittleDescribe_##T([[maybe_unused]] ::whittle::TypeBuilder<T>& type)

@@ -10,7 +10,9 @@ class SceneError : public std::runtime_error {
 public:
     SceneError(const std::string& file, const std::string& pointer, const std::string& problem)
         : std::runtime_error(file + ": at " + (pointer.empty() ? "/" : pointer) + ": " + problem),
-          file(file), pointer(pointer), problem(problem) {}
+          file(file),
+          pointer(pointer),
+          problem(problem) {}
     std::string file;
     std::string pointer;
     std::string problem;

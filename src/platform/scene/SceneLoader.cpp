@@ -10,8 +10,10 @@ namespace whittle {
 namespace {
 using json = nlohmann::json;
 
-const std::vector<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active", "transform", "components", "children"};
-const std::vector<std::string> kPlacementKeys = {"prefab", "id", "name", "active", "transform", "overrides", "children"};
+const std::vector<std::string> kObjectKeys = {"id",     "name",      "tag",        "layer",
+                                              "active", "transform", "components", "children"};
+const std::vector<std::string> kPlacementKeys = {"prefab",    "id",        "name",    "active",
+                                                 "transform", "overrides", "children"};
 
 // A JSON pointer one key deeper, with '~' and '/' escaped as the pointer syntax asks.
 std::string Key(const std::string& at, const std::string& key) {
@@ -80,8 +82,8 @@ json ReadJsonFile(const std::filesystem::path& file) {
     return j;
 }
 
-void CheckKeys(const json& j, const std::vector<std::string>& allowed, const std::string& what,
-               const LoadContext& ctx, const std::string& at) {
+void CheckKeys(const json& j, const std::vector<std::string>& allowed, const std::string& what, const LoadContext& ctx,
+               const std::string& at) {
     for (const auto& [key, value] : j.items())
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
             ctx.Fail(Key(at, key), "unknown key '" + key + "' of " + what);
@@ -155,7 +157,8 @@ Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* 
     Enter(origin);
     if (!j.is_object()) ctx_.Expected(at, "an object", j);
     if (depth > kMaxDepth)
-        ctx_.Fail(at, "objects are nested deeper than " + std::to_string(kMaxDepth) + " levels, through children and prefabs");
+        ctx_.Fail(at, "objects are nested deeper than " + std::to_string(kMaxDepth) +
+                          " levels, through children and prefabs");
     if (j.contains("prefab")) return PlacePrefab(j, at, parent, origin, depth);
     CheckKeys(j, kObjectKeys, "an object", ctx_, at);
     std::string name = "Object";
@@ -188,7 +191,8 @@ Object& SceneLoader::CreateObject(const json& j, const std::string& at, Object* 
     if (j.contains("children")) {
         const json& list = j["children"];
         if (!list.is_array()) ctx_.Expected(Key(at, "children"), "an array of objects", list);
-        for (size_t i = 0; i < list.size(); ++i) CreateObject(list[i], Index(Key(at, "children"), i), &o, origin, depth + 1);
+        for (size_t i = 0; i < list.size(); ++i)
+            CreateObject(list[i], Index(Key(at, "children"), i), &o, origin, depth + 1);
     }
     return o;
 }

@@ -72,7 +72,7 @@ private:
     std::vector<PendingFields> overrides_;
     std::vector<Object*> staged_;
     std::map<std::filesystem::path, nlohmann::json> prefabs_;  // kept while their fields wait to be read
-    std::vector<std::filesystem::path> placing_;  // prefab files being placed, to refuse loops
+    std::vector<std::filesystem::path> placing_;               // prefab files being placed, to refuse loops
 };
 
 }  // namespace whittle

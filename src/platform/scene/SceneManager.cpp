@@ -23,7 +23,8 @@ const BuildList& SceneManager::build() { return scenes().build; }
 void SceneManager::LoadSceneNow(int buildIndex) {
     const BuildList& b = scenes().build;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(b.scenes.size()))
-        throw SceneError("assets/build.json", "/scenes", "there is no scene of build index " + std::to_string(buildIndex));
+        throw SceneError("assets/build.json", "/scenes",
+                         "there is no scene of build index " + std::to_string(buildIndex));
     LoadFile(Paths::assetDir() / b.scenes[buildIndex], buildIndex);
 }
 

@@ -41,9 +41,7 @@ void ProgressionAnalytics::Event(Status status, const std::string& text, int sco
 bool ProgressionAnalytics::initialized() { return progression().initialized; }
 const std::deque<ProgressionEvent>& ProgressionAnalytics::events() { return progression().events.all(); }
 
-const char* ProgressionAnalytics::StatusName(Status status) {
-    return status == Status::Start ? "Start" : "Complete";
-}
+const char* ProgressionAnalytics::StatusName(Status status) { return status == Status::Start ? "Start" : "Complete"; }
 
 std::string ProgressionAnalytics::Line(const ProgressionEvent& event) {
     nlohmann::ordered_json line;

@@ -54,19 +54,18 @@ void PublisherAnalytics::GameStart() {
 }
 
 void PublisherAnalytics::LevelStart(int level, int attempt, std::optional<int> score, std::string levelCollection1,
-                                    std::string levelCollection2, std::string missionType,
-                                    std::string missionName, std::string extra) {
+                                    std::string levelCollection2, std::string missionType, std::string missionName,
+                                    std::string extra) {
     Send(LevelEvent("level_start", level, attempt, score, std::move(levelCollection1), std::move(levelCollection2),
                     std::move(missionType), std::move(missionName), std::move(extra)));
 }
 
-void PublisherAnalytics::LevelComplete(int level, int attempt, std::optional<int> score,
-                                       std::string levelCollection1, std::string levelCollection2,
-                                       std::string missionType, std::string missionName, std::string extra,
-                                       std::string reward) {
-    PublisherEvent event = LevelEvent("level_complete", level, attempt, score, std::move(levelCollection1),
-                                      std::move(levelCollection2), std::move(missionType), std::move(missionName),
-                                      std::move(extra));
+void PublisherAnalytics::LevelComplete(int level, int attempt, std::optional<int> score, std::string levelCollection1,
+                                       std::string levelCollection2, std::string missionType, std::string missionName,
+                                       std::string extra, std::string reward) {
+    PublisherEvent event =
+        LevelEvent("level_complete", level, attempt, score, std::move(levelCollection1), std::move(levelCollection2),
+                   std::move(missionType), std::move(missionName), std::move(extra));
     event.reward = std::move(reward);
     Send(std::move(event));
 }

@@ -122,8 +122,7 @@ std::string AtomicFile::Write(const fs::path& file, const std::string& contents,
     if (stop == Stop::BeforeRename) return {};
     fs::rename(temporary, file, error);
     if (error) {
-        std::string reason = "could not rename " + temporary.string() + " to " + file.string() + ": " +
-                             error.message();
+        std::string reason = "could not rename " + temporary.string() + " to " + file.string() + ": " + error.message();
         fs::remove(temporary, error);
         return reason;
     }

@@ -13,8 +13,7 @@ public:
     // Writes a fresh `<file>.tmp.<pid>.<n>` in the same folder (creating the folder; never
     // following or truncating what is there), syncs it and renames it over `file`, then removes
     // temporary files that a crash left. Returns an empty string on success, else the reason.
-    static std::string Write(const std::filesystem::path& file, const std::string& contents,
-                             Stop stop = Stop::Never);
+    static std::string Write(const std::filesystem::path& file, const std::string& contents, Stop stop = Stop::Never);
     // Writes all of `contents` to the open descriptor, through short writes and interrupts.
     static bool WriteAll(int fd, const std::string& contents);
     // The prefix of the temporary files' names.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,13 +48,21 @@ fs::path CorruptPath(const fs::path& file, int number) {
 
 // A rename that never replaces what is there; a folder that cannot say so gets a link and unlink.
 bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    // The page's file system has neither renameat2 nor hard links, and the page is its only writer.
+    struct stat there;
+    if (::lstat(to.c_str(), &there) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-#endif
     if (::link(from.c_str(), to.c_str()) != 0) return false;
     ::unlink(from.c_str());
     return true;
+#endif
 }
 
 // Renames without replacing a file that is already there; the error of the last try otherwise.

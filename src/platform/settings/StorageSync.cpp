@@ -9,7 +9,9 @@ namespace whittle {
 void StorageSync::AfterWrite() {
 #ifdef __EMSCRIPTEN__
     // Writes on a worker thread still sync the page's file system, which lives on the main thread.
-    MAIN_THREAD_EM_ASM({ if (Module.whittlePersist) Module.whittlePersist(); });
+    MAIN_THREAD_EM_ASM({
+        if (Module.whittlePersist) Module.whittlePersist();
+    });
 #endif
 }
 

@@ -7,10 +7,12 @@ namespace whittle {
 
 void CutLoops::AddEdge(uint32_t from, uint32_t to) {
     if (from == to) return;  // welded away: too short to bound anything
-    if (from < to)
-        ++balance_[{from, to}];
-    else
-        --balance_[{to, from}];
+    if (from < to) ++balance_[{from, to}];
+    else --balance_[{to, from}];
+}
+
+bool CutLoops::HasRim() const {
+    return std::any_of(balance_.begin(), balance_.end(), [](const auto& entry) { return entry.second != 0; });
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> CutLoops::RimEdges() const {

@@ -12,6 +12,8 @@ class CutLoops {
 public:
     // A directed edge of a triangle between two welded plane points.
     void AddEdge(uint32_t from, uint32_t to);
+    // Whether any edge is left unmatched.
+    bool HasRim() const;
     // The unmatched edges joined into loops, each in the direction its triangles ran it; chains
     // that do not close are left out.
     std::vector<std::vector<uint32_t>> Loops() const;

@@ -15,10 +15,8 @@ void FieldCodec<InfillConfiguration>::Read(const json& j, InfillConfiguration& o
                                            const std::string& at) {
     if (!j.is_object()) ctx.Expected(at, "an object with \"material\" and \"textureRect\"", j);
     for (const auto& [key, value] : j.items()) {
-        if (key == "material")
-            FieldCodec<std::shared_ptr<Material>>::Read(value, out.material, ctx, at + "/material");
-        else if (key == "textureRect")
-            FieldCodec<vec4>::Read(value, out.textureRect, ctx, at + "/textureRect");
+        if (key == "material") FieldCodec<std::shared_ptr<Material>>::Read(value, out.material, ctx, at + "/material");
+        else if (key == "textureRect") FieldCodec<vec4>::Read(value, out.textureRect, ctx, at + "/textureRect");
         else
             ctx.Fail(at + "/" + EscapedKey(key),
                      "unknown key of an infill configuration (expected \"material\" or \"textureRect\")");

@@ -48,7 +48,11 @@ class SliceJob {
 public:
     SliceJob(const Mesh& mesh, const vec3& point, const vec3& normal, const MeshSlicer::Cap& cap)
         : hasColors_(!mesh.colors.empty() && mesh.colors.size() == mesh.vertices.size()),
-          m_(mesh), p_(point), n_(*UnitNormal(normal)), cap_(cap), welder_(0) {
+          m_(mesh),
+          p_(point),
+          n_(*UnitNormal(normal)),
+          cap_(cap),
+          welder_(0) {
         const vec3 up = std::fabs(n_.y) < 0.99f ? vec3(0, 1, 0) : vec3(0, 0, 1);
         v_ = glm::normalize(up - n_ * glm::dot(up, n_));
         u_ = glm::cross(n_, v_);
@@ -56,16 +60,19 @@ public:
 
     std::optional<MeshSlicer::Pieces> Run() {
         if (!ClassifyVertices()) return std::nullopt;
-        Prepare(first_);
-        Prepare(second_);
+        Prepare(behind_);
+        Prepare(ahead_);
         for (size_t s = 0; s < m_.subMeshes.size(); ++s) SplitSubMesh(static_cast<int>(s));
-        if (first_.triangles == 0 || second_.triangles == 0) return std::nullopt;
+        if (behind_.triangles == 0 || ahead_.triangles == 0) return std::nullopt;
+        auto loops = behind_.rim.Loops();
+        const std::vector<uint32_t> cap = CapOfBehind(loops);
         const auto [low, high] = CutExtent();
-        AddCap(first_, n_, low, high);
-        AddCap(second_, -n_, low, high);
-        first_.mesh.RecalculateBounds();
-        second_.mesh.RecalculateBounds();
-        return MeshSlicer::Pieces{std::move(first_.mesh), std::move(second_.mesh)};
+        AddCap(behind_, cap, n_, low, high, false);
+        AddCap(ahead_, cap, -n_, low, high, true);
+        if (WeldedAway(loops, cap) && (IsSliver(behind_.mesh) || IsSliver(ahead_.mesh))) return std::nullopt;
+        behind_.mesh.RecalculateBounds();
+        ahead_.mesh.RecalculateBounds();
+        return MeshSlicer::Pieces{std::move(behind_.mesh), std::move(ahead_.mesh)};
     }
 
 private:
@@ -137,25 +144,29 @@ private:
         if (!added) return it->second;
         const float t = distance_[behind] / (distance_[behind] - distance_[ahead]);
         CutPoint c;
-        c.position = OntoPlane(glm::mix(m_.vertices[behind], m_.vertices[ahead], t));
+        c.weld = Weld(OntoPlane(glm::mix(m_.vertices[behind], m_.vertices[ahead], t)));
+        c.position = weldPositions_[c.weld];
         const vec3 normal = glm::mix(m_.normals[behind], m_.normals[ahead], t);
         const float length = glm::length(normal);
         c.normal = length > 1e-12f ? normal / length : m_.normals[behind];
         c.uv = glm::mix(m_.uv[behind], m_.uv[ahead], t);
         c.color = hasColors_ ? glm::mix(m_.colors[behind], m_.colors[ahead], t) : Color(1);
-        c.weld = Weld(c.position);
         cuts_.push_back(c);
         return it->second;
     }
 
-    // The piece's vertex for a corner, made on first use; `weld` is its plane point or -1.
-    uint32_t VertexIn(Piece& piece, const CornerSource& corner, int32_t& weld) {
-        return corner.cut ? CutVertexIn(piece, corner.index, weld) : SourceVertexIn(piece, corner.index, weld);
+    // The plane point of a corner, or -1 off the plane.
+    int32_t WeldOf(const CornerSource& corner) {
+        return corner.cut ? static_cast<int32_t>(cuts_[corner.index].weld) : WeldOfSource(corner.index);
     }
 
-    uint32_t CutVertexIn(Piece& piece, uint32_t cut, int32_t& weld) {
+    // The piece's vertex for a corner, made on first use.
+    uint32_t VertexIn(Piece& piece, const CornerSource& corner, int32_t weld) {
+        return corner.cut ? CutVertexIn(piece, corner.index) : SourceVertexIn(piece, corner.index, weld);
+    }
+
+    uint32_t CutVertexIn(Piece& piece, uint32_t cut) {
         const CutPoint& c = cuts_[cut];
-        weld = static_cast<int32_t>(c.weld);
         int32_t& slot = Slot(piece.fromCut, cut);
         if (slot < 0) {
             slot = static_cast<int32_t>(piece.mesh.vertices.size());
@@ -164,12 +175,11 @@ private:
         return static_cast<uint32_t>(slot);
     }
 
-    uint32_t SourceVertexIn(Piece& piece, uint32_t i, int32_t& weld) {
-        weld = WeldOfSource(i);
+    uint32_t SourceVertexIn(Piece& piece, uint32_t i, int32_t weld) {
         int32_t& slot = piece.fromSource[i];
         if (slot < 0) {
             slot = static_cast<int32_t>(piece.mesh.vertices.size());
-            const vec3 position = side_[i] == 0 ? OntoPlane(m_.vertices[i]) : m_.vertices[i];
+            const vec3 position = weld >= 0 ? weldPositions_[weld] : m_.vertices[i];
             Push(piece.mesh, position, m_.normals[i], m_.uv[i], hasColors_ ? m_.colors[i] : Color(1));
         }
         return static_cast<uint32_t>(slot);
@@ -187,12 +197,15 @@ private:
         if (hasColors_) out.colors.push_back(color);
     }
 
+    // Two corners welded into one leave no triangle: the neighbours that share its other edges
+    // see those welded the same way, so the piece stays closed.
     void Emit(Piece& piece, int subMesh, CornerSource a, CornerSource b, CornerSource c) {
-        std::array<int32_t, 3> weld{};
+        const std::array<CornerSource, 3> corners{a, b, c};
+        const std::array<int32_t, 3> weld{WeldOf(a), WeldOf(b), WeldOf(c)};
+        for (int e = 0; e < 3; ++e)
+            if (weld[e] >= 0 && weld[e] == weld[(e + 1) % 3]) return;
         auto& tris = piece.mesh.subMeshes[subMesh];
-        tris.push_back(VertexIn(piece, a, weld[0]));
-        tris.push_back(VertexIn(piece, b, weld[1]));
-        tris.push_back(VertexIn(piece, c, weld[2]));
+        for (int k = 0; k < 3; ++k) tris.push_back(VertexIn(piece, corners[k], weld[k]));
         ++piece.triangles;
         for (int e = 0; e < 3; ++e) {
             const int32_t from = weld[e], to = weld[(e + 1) % 3];
@@ -200,7 +213,7 @@ private:
         }
     }
 
-    Piece& PieceOf(uint32_t vertex) { return side_[vertex] < 0 ? first_ : second_; }
+    Piece& PieceOf(uint32_t vertex) { return side_[vertex] < 0 ? behind_ : ahead_; }
 
     void SplitSubMesh(int s) {
         const auto& tris = m_.subMeshes[s];
@@ -240,11 +253,10 @@ private:
 
     // A face lying in the plane bounds whatever is behind it, on the side its normal faces away from.
     Piece& WholeSide(const std::array<uint32_t, 3>& v, int a, int b, int c) {
-        if (a > 0 || b > 0 || c > 0) return second_;
-        if (a < 0 || b < 0 || c < 0) return first_;
-        const vec3 face =
-            glm::cross(m_.vertices[v[1]] - m_.vertices[v[0]], m_.vertices[v[2]] - m_.vertices[v[0]]);
-        return glm::dot(face, n_) > 0 ? first_ : second_;
+        if (a > 0 || b > 0 || c > 0) return ahead_;
+        if (a < 0 || b < 0 || c < 0) return behind_;
+        const vec3 face = glm::cross(m_.vertices[v[1]] - m_.vertices[v[0]], m_.vertices[v[2]] - m_.vertices[v[0]]);
+        return glm::dot(face, n_) > 0 ? behind_ : ahead_;
     }
 
     std::pair<dvec2, dvec2> CutExtent() const {
@@ -264,19 +276,60 @@ private:
         return {r.x + static_cast<float>(s) * r.z, r.y + static_cast<float>(t) * r.w};
     }
 
-    // The cap runs each rim edge the other way round, so with the rim it closes the piece.
-    void AddCap(Piece& piece, const vec3& outward, const dvec2& low, const dvec2& high) {
-        auto loops = piece.rim.Loops();
+    // The cap behind runs each rim edge the other way round, so with the rim it closes the piece;
+    // the piece ahead has the same rim reversed, so its cap is the mirror.
+    std::vector<uint32_t> CapOfBehind(std::vector<std::vector<uint32_t>>& loops) const {
         for (auto& loop : loops) std::reverse(loop.begin(), loop.end());
-        const auto triangles = PolygonTriangulator::Triangulate(welder_.points(), loops);
+        return PolygonTriangulator::Triangulate(welder_.points(), loops);
+    }
+
+    // Whether welding may have closed the cut up: no rim is left, or the rim's loops enclose no
+    // area facing out of the piece behind. An open surface's rim, which forms no loop, is not.
+    bool WeldedAway(const std::vector<std::vector<uint32_t>>& loops, const std::vector<uint32_t>& cap) const {
+        if (!behind_.rim.HasRim()) return true;
+        if (loops.empty()) return false;
+        const auto& q = welder_.points();
+        double twiceArea = 0;
+        for (size_t t = 0; t + 2 < cap.size(); t += 3) {
+            const dvec2 a = q[cap[t]], b = q[cap[t + 1]], c = q[cap[t + 2]];
+            twiceArea += (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        }
+        return !(twiceArea < 0);  // u x v is -n: a face towards n turns clockwise in the plane's axes
+    }
+
+    // Encloses next to no volume for the size of its faces (measured from one of its corners, so
+    // that a crumb far from the plane's point is judged at its own scale).
+    static bool IsSliver(const Mesh& piece) {
+        const auto tris = piece.AllTriangles();
+        if (tris.empty()) return true;
+        const glm::dvec3 origin(piece.vertices[tris[0]]);
+        double volume = 0, scale = 0;
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const glm::dvec3 a = glm::dvec3(piece.vertices[tris[t]]) - origin,
+                             b = glm::dvec3(piece.vertices[tris[t + 1]]) - origin,
+                             c = glm::dvec3(piece.vertices[tris[t + 2]]) - origin;
+            const double six = glm::dot(a, glm::cross(b, c));
+            volume += six;
+            scale += std::fabs(six);
+        }
+        return !(volume > 1e-9 * scale);
+    }
+
+    void AddCap(Piece& piece, const std::vector<uint32_t>& triangles, const vec3& outward, const dvec2& low,
+                const dvec2& high, bool mirrored) {
         std::vector<int32_t> vertexOf(welder_.points().size(), -1);
-        auto& tris = piece.mesh.subMeshes[cap_.subMesh];
-        for (uint32_t w : triangles) {
+        auto vertex = [&](uint32_t w) {
             if (vertexOf[w] < 0) {
                 vertexOf[w] = static_cast<int32_t>(piece.mesh.vertices.size());
                 Push(piece.mesh, weldPositions_[w], outward, CapUv(welder_.points()[w], low, high), Color(1));
             }
-            tris.push_back(static_cast<uint32_t>(vertexOf[w]));
+            return static_cast<uint32_t>(vertexOf[w]);
+        };
+        auto& tris = piece.mesh.subMeshes[cap_.subMesh];
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const uint32_t a = vertex(triangles[t]), b = vertex(triangles[t + 1]), c = vertex(triangles[t + 2]);
+            if (mirrored) tris.insert(tris.end(), {c, b, a});
+            else tris.insert(tris.end(), {a, b, c});
         }
     }
 
@@ -291,7 +344,7 @@ private:
     std::vector<vec3> weldPositions_;
     std::vector<CutPoint> cuts_;
     std::unordered_map<uint64_t, uint32_t> cutOfEdge_;
-    Piece first_, second_;
+    Piece behind_, ahead_;
 };
 
 // Normals and uvs for every vertex, so the cut can interpolate them.

@@ -14,7 +14,7 @@ namespace whittle {
 class MeshSlicer {
 public:
     struct Cap {
-        int subMesh = 0;             // which sub-mesh of each piece the cap triangles join
+        int subMesh = 0;               // which sub-mesh of each piece the cap triangles join
         vec4 textureRect{0, 0, 1, 1};  // x, y, width, height in texture coordinates
     };
     struct Pieces {

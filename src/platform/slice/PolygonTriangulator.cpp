@@ -55,12 +55,9 @@ bool BridgeHole(const std::vector<dvec2>& p, Ring& outer, const Ring& hole) {
         if (x < M.x || x >= nearest) continue;
         nearest = x;
         I = {x, M.y};
-        if (a.y == M.y)
-            hit = i;  // the ray runs through a corner: that corner is seen
-        else if (b.y == M.y)
-            hit = (i + 1) % outer.size();
-        else
-            hit = (a.x > b.x) ? i : (i + 1) % outer.size();
+        if (a.y == M.y) hit = i;  // the ray runs through a corner: that corner is seen
+        else if (b.y == M.y) hit = (i + 1) % outer.size();
+        else hit = (a.x > b.x) ? i : (i + 1) % outer.size();
     }
     if (hit == SIZE_MAX) return false;
     // An outer corner inside the triangle M, I, P would block the cut: take the one nearest the ray.
@@ -261,7 +258,8 @@ std::vector<LoopInfo> Nesting(const std::vector<dvec2>& p, const std::vector<Rin
 }
 }  // namespace
 
-std::vector<uint32_t> PolygonTriangulator::Triangulate(const std::vector<dvec2>& points, const std::vector<Ring>& loops) {
+std::vector<uint32_t> PolygonTriangulator::Triangulate(const std::vector<dvec2>& points,
+                                                       const std::vector<Ring>& loops) {
     std::vector<uint32_t> triangles;
     std::vector<Ring> usable;
     for (const Ring& loop : loops)

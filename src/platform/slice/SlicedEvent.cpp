@@ -25,8 +25,8 @@ void SlicedEvent::Raise(const std::vector<Ref<Object>>& pieces) const {
 }
 
 int SlicedEvent::listenerCount() const {
-    return static_cast<int>(std::count_if(listeners_.begin(), listeners_.end(),
-                                          [](const Listener& l) { return !l.owner.expired(); }));
+    return static_cast<int>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.owner.expired(); }));
 }
 
 }  // namespace whittle

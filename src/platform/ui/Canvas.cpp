@@ -15,7 +15,8 @@ float Canvas::scaleFactor() const {
     vec2 reference = glm::max(referenceResolution, vec2(1));
     float byWidth = Screen::width() / reference.x;
     float byHeight = Screen::height() / reference.y;
-    float blend = std::pow(2.0f, Math::Lerp(std::log2(byWidth), std::log2(byHeight), Math::Clamp01(matchWidthOrHeight)));
+    float blend =
+        std::pow(2.0f, Math::Lerp(std::log2(byWidth), std::log2(byHeight), Math::Clamp01(matchWidthOrHeight)));
     return std::min(blend, std::min(byWidth, byHeight));
 }
 

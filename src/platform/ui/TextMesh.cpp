@@ -35,10 +35,8 @@ std::vector<char32_t> DecodeUtf8(const std::string& s) {
 std::vector<std::vector<char32_t>> SplitLines(const std::vector<char32_t>& chars) {
     std::vector<std::vector<char32_t>> lines(1);
     for (char32_t c : chars) {
-        if (c == U'\n')
-            lines.emplace_back();
-        else
-            lines.back().push_back(c);
+        if (c == U'\n') lines.emplace_back();
+        else lines.back().push_back(c);
     }
     return lines;
 }

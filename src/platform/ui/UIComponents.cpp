@@ -11,9 +11,10 @@ namespace whittle {
 
 template <>
 struct EnumNames<FillMethod> {
-    static constexpr std::pair<FillMethod, const char*> list[] = {
-        {FillMethod::None, "None"}, {FillMethod::Horizontal, "Horizontal"},
-        {FillMethod::Vertical, "Vertical"}, {FillMethod::Radial, "Radial"}};
+    static constexpr std::pair<FillMethod, const char*> list[] = {{FillMethod::None, "None"},
+                                                                  {FillMethod::Horizontal, "Horizontal"},
+                                                                  {FillMethod::Vertical, "Vertical"},
+                                                                  {FillMethod::Radial, "Radial"}};
 };
 
 template <>
@@ -38,9 +39,7 @@ WHITTLE_COMPONENT(Image) {
         .Field("raycastTarget", &Image::raycastTarget);
 }
 
-WHITTLE_COMPONENT(Button) {
-    type.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick);
-}
+WHITTLE_COMPONENT(Button) { type.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick); }
 
 WHITTLE_COMPONENT(Text) {
     type.Field("text", &Text::text)

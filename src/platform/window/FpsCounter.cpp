@@ -15,9 +15,13 @@ constexpr unsigned char kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7
 void DrawDigit(int digit, vec2 origin, float unit, const Color& color) {
     auto& batch = OverlayBatch::instance();
     float w = unit * 3, h = unit * 5, t = unit;
-    const vec2 boxes[7][2] = {
-        {{0, h - t}, {w, h}}, {{w - t, h / 2}, {w, h}}, {{w - t, 0}, {w, h / 2}}, {{0, 0}, {w, t}},
-        {{0, 0}, {t, h / 2}}, {{0, h / 2}, {t, h}}, {{0, h / 2 - t / 2}, {w, h / 2 + t / 2}}};
+    const vec2 boxes[7][2] = {{{0, h - t}, {w, h}},
+                              {{w - t, h / 2}, {w, h}},
+                              {{w - t, 0}, {w, h / 2}},
+                              {{0, 0}, {w, t}},
+                              {{0, 0}, {t, h / 2}},
+                              {{0, h / 2}, {t, h}},
+                              {{0, h / 2 - t / 2}, {w, h / 2 + t / 2}}};
     for (int s = 0; s < 7; ++s)
         if (kSegments[digit] & (1 << s)) batch.AddQuad(origin + boxes[s][0], origin + boxes[s][1], color);
 }

@@ -41,7 +41,8 @@ struct GameWindow::Platform {
     void Mouse(const SDL_Event& e) {
         // Touch screens also send mouse events for the same finger; the finger events count.
         if (e.type == SDL_MOUSEMOTION) {
-            if (e.motion.which != SDL_TOUCH_MOUSEID) Input::Queue({PointerAction::Move, FromWindow(e.motion.x, e.motion.y)});
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::Queue({PointerAction::Move, FromWindow(e.motion.x, e.motion.y)});
             return;
         }
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
@@ -105,8 +106,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    p.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                kWindowFlags);
+    p.window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, kWindowFlags);
     if (!p.window) {
         problem = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;

@@ -55,9 +55,9 @@ std::vector<float> SoftClick() {
 
 std::vector<float> Chime() {
     std::vector<float> s;
-    AddTone(s, 0.0, 0.35, 880, 0.22f, 9);       // A5
+    AddTone(s, 0.0, 0.35, 880, 0.22f, 9);  // A5
     AddTone(s, 0.0, 0.2, 1760, 0.05f, 14);
-    AddTone(s, 0.11, 0.5, 1318.5, 0.22f, 7);    // E6
+    AddTone(s, 0.11, 0.5, 1318.5, 0.22f, 7);  // E6
     AddTone(s, 0.11, 0.3, 2637, 0.05f, 12);
     return s;
 }

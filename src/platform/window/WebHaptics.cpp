@@ -9,7 +9,11 @@ namespace whittle {
 
 WebHaptics::WebHaptics() {
     Haptics::SetPlayer([](HapticPattern pattern) {
-        MAIN_THREAD_EM_ASM({ if (Module.whittleHaptic) Module.whittleHaptic($0); }, static_cast<int>(pattern));
+        MAIN_THREAD_EM_ASM(
+            {
+                if (Module.whittleHaptic) Module.whittleHaptic($0);
+            },
+            static_cast<int>(pattern));
     });
 }
 

@@ -132,9 +132,11 @@ TEST_F(Lifecycle, AChangeMadeByAnEarlierUpdateReachesTheLaterOnesInTheSameFrame)
         {"switched off", [](Object& later, Object&) { later.SetActive(false); }, false},
         {"disabled", [](Object& later, Object&) { later.Get<Recorder>()->SetEnabled(false); }, false},
         {"destroyed", [](Object& later, Object&) { Destroy(*later.Get<Recorder>()); }, false},
-        {"moved under a switched-off parent", [](Object& later, Object& spare) { later.transform().SetParent(&spare.transform()); }, false},
+        {"moved under a switched-off parent",
+         [](Object& later, Object& spare) { later.transform().SetParent(&spare.transform()); }, false},
         {"enabled again", [](Object& later, Object&) { later.Get<Recorder>()->SetEnabled(true); }, true},
-        {"its parent switched on", [](Object& later, Object& spare) { later.transform().parent()->object().SetActive(true); }, true},
+        {"its parent switched on",
+         [](Object& later, Object& spare) { later.transform().parent()->object().SetActive(true); }, true},
     };
     for (const MeddleCase& c : cases) {
         SCOPED_TRACE(c.name);

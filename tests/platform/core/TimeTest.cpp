@@ -40,9 +40,9 @@ TEST_F(TimeTest, AChangeOfFrameTimeStartsANewRunFromWhereTimeStood) {
 
 struct Duration {
     const char* name;
-    int rate;          // frames per second
-    long startFrame;   // the frame of the reference time
-    long frames;       // the duration, a whole number of tenths
+    int rate;         // frames per second
+    long startFrame;  // the frame of the reference time
+    long frames;      // the duration, a whole number of tenths
     int tenths;
 };
 
@@ -61,16 +61,11 @@ TEST_P(WholeTenths, ScoreTheirWholeTenths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Durations, WholeTenths,
-    ::testing::Values(Duration{"LevelOnePartOneAt60", 60, 273, 150, 25},
-                      Duration{"ATenthAt60", 60, 1, 6, 1},
-                      Duration{"HalfASecondAt60", 60, 1, 30, 5},
-                      Duration{"SevenPointTwoAt60", 60, 8, 432, 72},
-                      Duration{"TwentyFiveSecondsAt60", 60, 1, 1500, 250},
-                      Duration{"FromLaunchAt60", 60, 0, 150, 25},
-                      Duration{"ASecondAt30", 30, 1, 30, 10},
-                      Duration{"ATenthAt30", 30, 8, 3, 1},
-                      Duration{"HalfASecondAt30", 30, 15, 15, 5},
-                      Duration{"FourPointFiveAt30", 30, 1, 135, 45},
+    ::testing::Values(Duration{"LevelOnePartOneAt60", 60, 273, 150, 25}, Duration{"ATenthAt60", 60, 1, 6, 1},
+                      Duration{"HalfASecondAt60", 60, 1, 30, 5}, Duration{"SevenPointTwoAt60", 60, 8, 432, 72},
+                      Duration{"TwentyFiveSecondsAt60", 60, 1, 1500, 250}, Duration{"FromLaunchAt60", 60, 0, 150, 25},
+                      Duration{"ASecondAt30", 30, 1, 30, 10}, Duration{"ATenthAt30", 30, 8, 3, 1},
+                      Duration{"HalfASecondAt30", 30, 15, 15, 5}, Duration{"FourPointFiveAt30", 30, 1, 135, 45},
                       Duration{"TenSecondsAt30", 30, 1, 300, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,11 +7,10 @@ namespace {
 
 class Transforms : public TestWorld {};
 
-
 TEST_F(Transforms, EulerAnglesTurnZThenXThenYInTheLeftHandedWorld) {
-    ExpectNear(Math::Euler(0, 90, 0) * Math::Forward(), Math::Right());   // yaw turns forward to the right
-    ExpectNear(Math::Euler(90, 0, 0) * Math::Forward(), -Math::Up());     // pitch down
-    ExpectNear(Math::Euler(0, 0, 90) * Math::Right(), Math::Up());        // roll
+    ExpectNear(Math::Euler(0, 90, 0) * Math::Forward(), Math::Right());  // yaw turns forward to the right
+    ExpectNear(Math::Euler(90, 0, 0) * Math::Forward(), -Math::Up());    // pitch down
+    ExpectNear(Math::Euler(0, 0, 90) * Math::Right(), Math::Up());       // roll
     quat q = Math::Euler(30, 40, 50);
     ExpectNear(Math::ToEuler(q), vec3(30, 40, 50), 1e-3f);
     ExpectNear(Math::Euler(30, 40, 50) * vec3(1, 2, 3),
@@ -54,14 +53,27 @@ struct StampCase {
 // Whatever moves a transform or any transform above it gives it a new world stamp; reads do not.
 TEST_F(Transforms, TheWorldStampChangesWithEveryChangeAboveOrAtTheTransform) {
     const StampCase cases[] = {
-        {"own local position", [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalPosition({1, 0, 0}); }},
-        {"own world rotation", [](Transform&, Transform&, Transform& c, Transform&) { c.SetEulerAngles({0, 30, 0}); }},
+        {"own local position",
+         [](Transform&, Transform&, Transform& c, Transform&) {
+             c.SetLocalPosition({1, 0, 0});
+         }},
+        {"own world rotation",
+         [](Transform&, Transform&, Transform& c, Transform&) {
+             c.SetEulerAngles({0, 30, 0});
+         }},
         {"parent's scale", [](Transform&, Transform& p, Transform&, Transform&) { p.SetLocalScale(vec3(2)); }},
-        {"grandparent's position", [](Transform& g, Transform&, Transform&, Transform&) { g.SetPosition({0, 5, 0}); }},
-        {"grandparent's turn", [](Transform& g, Transform&, Transform&, Transform&) { g.Rotate({0, 0, 10}); }},
+        {"grandparent's position",
+         [](Transform& g, Transform&, Transform&, Transform&) {
+             g.SetPosition({0, 5, 0});
+         }},
+        {"grandparent's turn",
+         [](Transform& g, Transform&, Transform&, Transform&) {
+             g.Rotate({0, 0, 10});
+         }},
         {"moved to another parent", [](Transform&, Transform&, Transform& c, Transform& s) { c.SetParent(&s, false); }},
         {"parent moved under another", [](Transform&, Transform& p, Transform&, Transform& s) { p.SetParent(&s); }},
-        {"set to the same value", [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalPosition(c.localPosition()); }},
+        {"set to the same value",
+         [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalPosition(c.localPosition()); }},
     };
     for (const StampCase& k : cases) {
         SCOPED_TRACE(k.name);

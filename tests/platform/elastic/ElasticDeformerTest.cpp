@@ -154,7 +154,8 @@ TEST_F(Elastic, AnySpringStiffnessStaysFiniteAndSettles) {
         deformer->stiffness = stiffness;
         handle->transform().SetPosition(vec3(0, -0.3f, 0));
         StepSeconds(1);
-        for (const vec3& v : mesh().vertices) ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+        for (const vec3& v : mesh().vertices)
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
         EXPECT_NEAR(HeightAt(0, 0), -0.3f, 1e-3);
         handle->transform().SetPosition(vec3(0));
         StepSeconds(1);

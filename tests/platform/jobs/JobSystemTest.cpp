@@ -42,7 +42,8 @@ TEST_F(JobSystemTest, RunsEveryIndexExactlyOnceForAnyCountAndBatch) {
     };
     for (int threads : {1, 0}) {
         JobSystem::SetThreadCount(threads);
-        for (Case c : {Case{0, 1}, Case{1, 1}, Case{7, 1}, Case{7, 64}, Case{1000, 3}, Case{100003, 1}, Case{4096, 0}}) {
+        for (Case c :
+             {Case{0, 1}, Case{1, 1}, Case{7, 1}, Case{7, 64}, Case{1000, 3}, Case{100003, 1}, Case{4096, 0}}) {
             CountIndices job{NativeArray<int>(c.count, Allocator::Persistent)};
             JobSystem::ParallelFor(c.count, c.batch, job);
             for (int i = 0; i < c.count; ++i) ASSERT_EQ(job.runs[i], 1) << c.count << "/" << c.batch << " index " << i;
@@ -133,10 +134,8 @@ TEST_F(JobSystemTest, PassesTooShortToShareRunOnTheCallerAlone) {
         SCOPED_TRACE(c.name);
         std::atomic<int> other{0};
         const OffCaller where{&other, std::this_thread::get_id()};
-        if (c.ranges)
-            JobSystem::ParallelFor(c.count, 1, OffCallerRanges{where});
-        else
-            JobSystem::ParallelFor(c.count, 1, where);
+        if (c.ranges) JobSystem::ParallelFor(c.count, 1, OffCallerRanges{where});
+        else JobSystem::ParallelFor(c.count, 1, where);
         EXPECT_EQ(other.load(), 0);
     }
 }

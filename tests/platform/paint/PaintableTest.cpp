@@ -257,14 +257,19 @@ struct IntoReachCase {
 // afterwards must be seen by the next stamp.
 TEST_F(Painting, APieceBroughtIntoTheBoxAfterAStampMissedItTakesTheNext) {
     const IntoReachCase cases[] = {
-        {"its vertices edited", [](Object& o) {
+        {"its vertices edited",
+         [](Object& o) {
              Mesh& mesh = o.Get<MeshFilter>()->mesh();
              for (vec3& v : mesh.vertices) v.x -= 5;
              mesh.MarkChanged();
          }},
-        {"a new mesh", [](Object& o) { o.Get<MeshFilter>()->sharedMesh = std::make_shared<Mesh>(MeshGenerators::Quad(vec2(2))); }},
+        {"a new mesh",
+         [](Object& o) { o.Get<MeshFilter>()->sharedMesh = std::make_shared<Mesh>(MeshGenerators::Quad(vec2(2))); }},
         {"its object moved", [](Object& o) { o.transform().SetPosition(vec3(0)); }},
-        {"its parent moved", [](Object& o) { o.transform().parent()->SetPosition({-5, 0, 0}); }},
+        {"its parent moved",
+         [](Object& o) {
+             o.transform().parent()->SetPosition({-5, 0, 0});
+         }},
     };
     for (const IntoReachCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,8 +89,9 @@ TEST_F(MeshColliderTest, ATriangleMeshAtBulletsLimitWorksAndOnePastItIsRefused) 
     EXPECT_EQ(TopSeenFromAbove(), -1000);
     Step();
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].text.find("the MeshCollider of 'Piece' has no shape: 2097152 triangles, more than the 2097151"),
-              std::string::npos)
+    EXPECT_NE(
+        log.lines[0].text.find("the MeshCollider of 'Piece' has no shape: 2097152 triangles, more than the 2097151"),
+        std::string::npos)
         << log.lines[0].text;
 }
 

@@ -29,9 +29,9 @@ TEST_F(PhysicsScene, ScenePiecesFallOntoTheTableThroughAVolume) {
     Load({Entry("table", {0, 0, 0}, {{{"type", "BoxCollider"}, {"size", {10, 1, 10}}}}),
           Entry("volume", {0, 2.5, 0}, {{{"type", "SphereCollider"}, {"radius", 0.5}, {"isTrigger", true}}}),
           Entry("piece", {0, 4, 0},
-                 {{{"type", "MeshFilter"}, {"mesh", {{"generator", "cube"}}}},
-                  {{"type", "MeshCollider"}},
-                  {{"type", "Rigidbody"}, {"mass", 2}, {"angularDrag", 0.5}}})});
+                {{{"type", "MeshFilter"}, {"mesh", {{"generator", "cube"}}}},
+                 {{"type", "MeshCollider"}},
+                 {{"type", "Rigidbody"}, {"mass", 2}, {"angularDrag", 0.5}}})});
     Record(*world().Find("volume"));
     StepSeconds(3);
     Object& piece = *world().Find("piece");

@@ -30,7 +30,6 @@ protected:
     }
 };
 
-
 TEST_P(CameraConversions, ScreenAndWorldRoundTrip) {
     Camera& cam = MakeCamera();
     for (vec3 screen : {vec3(0, 0, 1), vec3(540, 960, 7.5f), vec3(100, 800, 3), vec3(270, 480, 20)}) {

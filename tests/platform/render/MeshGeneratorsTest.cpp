@@ -51,14 +51,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GeneratorCase{"cube", [] { return MeshGenerators::Cube(vec3(1, 2, 3)); }, {0.5f, 1, 1.5f}, true},
         GeneratorCase{"sphere", [] { return MeshGenerators::Sphere(0.5f, 16, 8); }, {0.5f, 0.5f, 0.5f}, true},
-        GeneratorCase{"ellipsoid", [] { return MeshGenerators::Ellipsoid(vec3(1, 2, 0.5f), 16, 8); }, {1, 2, 0.5f}, true},
+        GeneratorCase{
+            "ellipsoid", [] { return MeshGenerators::Ellipsoid(vec3(1, 2, 0.5f), 16, 8); }, {1, 2, 0.5f}, true},
         GeneratorCase{"cylinder", [] { return MeshGenerators::Cylinder(0.5f, 2, 16); }, {0.5f, 1, 0.5f}, true},
         GeneratorCase{"capsule", [] { return MeshGenerators::Capsule(0.5f, 3, 16, 4); }, {0.5f, 1.5f, 0.5f}, true},
         GeneratorCase{"plane", [] { return MeshGenerators::Plane(vec2(4, 2), 3); }, {2, 0, 1}, false},
         GeneratorCase{"quad", [] { return MeshGenerators::Quad(vec2(2, 1)); }, {1, 0.5f, 0}, false},
         GeneratorCase{"lathe blank", [] { return MeshGenerators::LatheBlank(0.3f, 2, 10, 12); }, {1, 0.3f, 0.3f}, true},
-        GeneratorCase{"revolution", [] { return MeshGenerators::Revolution({0.2f, 0.5f, 0.4f, 0.2f}, 3, 12); },
-                      {1.5f, 0.5f, 0.5f}, true}),
+        GeneratorCase{"revolution",
+                      [] {
+                          return MeshGenerators::Revolution({0.2f, 0.5f, 0.4f, 0.2f}, 3, 12);
+                      },
+                      {1.5f, 0.5f, 0.5f},
+                      true}),
     [](const auto& info) {
         std::string n = info.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');

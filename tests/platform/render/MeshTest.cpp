@@ -11,7 +11,6 @@
 namespace whittle::test {
 namespace {
 
-
 // Two triangles meet at vertex 0: a big one facing -z and a small one facing +x.
 Mesh Hinge() {
     Mesh m;

@@ -61,7 +61,8 @@ TEST(ObjLoader, VerticesComeInOrderOfFirstUseWhenTheFileOrderCannotBeKept) {
         std::vector<vec3> vertices;
     };
     const Case cases[] = {
-        {"a position with two uvs", "v 0 0 0\nv 0 1 0\nv 1 0 0\nvt 0 0\nvt 1 1\nf 3/1 1/1 2/1\nf 3/2 2/1 1/1\n",
+        {"a position with two uvs",
+         "v 0 0 0\nv 0 1 0\nv 1 0 0\nvt 0 0\nvt 1 1\nf 3/1 1/1 2/1\nf 3/2 2/1 1/1\n",
          {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}}},
         {"an unused position", "v 5 5 5\nv 0 0 0\nv 0 1 0\nv 1 0 0\nf 4 2 3\n", {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
     };

@@ -59,10 +59,11 @@ TEST_F(RenderFields, GeneratedAndFileMeshesAreSharedBetweenObjects) {
 }
 
 TEST_F(RenderFields, MaterialsReadEveryKindOfProperty) {
-    Object& o = LoadOne({{{"type", "MeshRenderer"},
-                          {"materials",
-                           {{{"color", {1, 0.5, 0, 1}}, {"floats", {{"_Active", 1}}}, {"colors", {{"_Color_", {0, 1, 0, 1}}}}},
-                            nullptr}}}});
+    Object& o =
+        LoadOne({{{"type", "MeshRenderer"},
+                  {"materials",
+                   {{{"color", {1, 0.5, 0, 1}}, {"floats", {{"_Active", 1}}}, {"colors", {{"_Color_", {0, 1, 0, 1}}}}},
+                    nullptr}}}});
     auto& materials = o.Get<MeshRenderer>()->sharedMaterials;
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(materials[0]->color(), Color(1, 0.5f, 0, 1));
@@ -92,20 +93,26 @@ TEST_P(RenderFieldErrors, NameTheFileThePlaceAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderFieldErrors,
     ::testing::Values(
-        BadField{"UnknownGenerator", {{"type", "MeshFilter"}, {"mesh", {{"generator", "teapot"}}}},
+        BadField{"UnknownGenerator",
+                 {{"type", "MeshFilter"}, {"mesh", {{"generator", "teapot"}}}},
                  "/mesh/generator: unknown mesh generator \"teapot\""},
-        BadField{"UnknownParameter", {{"type", "MeshFilter"}, {"mesh", {{"generator", "cube"}, {"radius", 1}}}},
+        BadField{"UnknownParameter",
+                 {{"type", "MeshFilter"}, {"mesh", {{"generator", "cube"}, {"radius", 1}}}},
                  "/mesh/radius: unknown parameter 'radius' of the generator \"cube\""},
-        BadField{"WrongParameterType", {{"type", "MeshFilter"}, {"mesh", {{"generator", "sphere"}, {"radius", "big"}}}},
+        BadField{"WrongParameterType",
+                 {{"type", "MeshFilter"}, {"mesh", {{"generator", "sphere"}, {"radius", "big"}}}},
                  "/mesh/radius: expected a number"},
-        BadField{"TooFewSegments", {{"type", "MeshFilter"}, {"mesh", {{"generator", "cylinder"}, {"segments", 2}}}},
+        BadField{"TooFewSegments",
+                 {{"type", "MeshFilter"}, {"mesh", {{"generator", "cylinder"}, {"segments", 2}}}},
                  "segments must be at least 3"},
         BadField{"LeavesAssets", {{"type", "MeshFilter"}, {"mesh", "../../secret.obj"}}, "leaves assets/"},
         BadField{"NotObj", {{"type", "MeshFilter"}, {"mesh", "scenes/red_cube.json"}}, "must be an .obj file"},
         BadField{"MissingObj", {{"type", "MeshFilter"}, {"mesh", "meshes/none.obj"}}, "cannot open the file"},
-        BadField{"UnknownMaterialKey", {{"type", "MeshRenderer"}, {"materials", {{{"colour", {1, 1, 1, 1}}}}}},
+        BadField{"UnknownMaterialKey",
+                 {{"type", "MeshRenderer"}, {"materials", {{{"colour", {1, 1, 1, 1}}}}}},
                  "/materials/0/colour: unknown key 'colour' of a material"},
-        BadField{"BadMaterialColor", {{"type", "MeshRenderer"}, {"materials", {{{"colors", {{"_Color_", 3}}}}}}},
+        BadField{"BadMaterialColor",
+                 {{"type", "MeshRenderer"}, {"materials", {{{"colors", {{"_Color_", 3}}}}}}},
                  "/materials/0/colors/_Color_: expected an array of 4 numbers"}),
     [](const auto& info) { return std::string(info.param.name); });
 

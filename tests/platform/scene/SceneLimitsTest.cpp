@@ -34,9 +34,7 @@ protected:
         Write("scenes/s.json", scene.dump());
         return FileError("scenes/s.json");
     }
-    static json WithComponent(json component) {
-        return {{"objects", {{{"id", "a"}, {"components", {component}}}}}};
-    }
+    static json WithComponent(json component) { return {{"objects", {{{"id", "a"}, {"components", {component}}}}}}; }
     std::filesystem::path assets;
 };
 
@@ -62,7 +60,8 @@ TEST_F(SceneLimits, NumbersOutOfTheirFieldsRangeAreRefusedWithThePlace) {
          "at /objects/0/components/0/textureWidth: the paint texture's width must be from 0 to 8192, found 512000000"},
         {{{"type", "Paintable"}, {"textureHeight", 8193}}, "the paint texture's height must be from 0 to 8192"},
         {{{"type", "Paintable"}, {"textureWidth", 8192}, {"textureHeight", 1}}, ""},
-        {{{"type", "ParticleSystem"}, {"maxParticles", 100001}}, "maxParticles: the particle count must be from 0 to 100000"},
+        {{{"type", "ParticleSystem"}, {"maxParticles", 100001}},
+         "maxParticles: the particle count must be from 0 to 100000"},
         {{{"type", "ParticleSystem"}, {"rateOverTime", 1e30}}, "rateOverTime: the particles per second must be from 0"},
         {{{"type", "ParticleSystem"}, {"startSpeed", 1e39}},
          "at /objects/0/components/0/startSpeed: expected a number between -3.4e38 and 3.4e38, found the number 1e+39"},
@@ -96,7 +95,8 @@ TEST_F(SceneLimits, AnImageClaimingMoreThanAPhoneHoldsIsRefusedBeforeItsPixelsAr
 }
 
 TEST_F(SceneLimits, ANumberTooLargeForADoubleIsRefusedNamingTheFile) {
-    Write("scenes/s.json", R"({"objects": [{"id": "camera", "components": [{"type": "Camera", "fieldOfView": 1e400}]}]})");
+    Write("scenes/s.json",
+          R"({"objects": [{"id": "camera", "components": [{"type": "Camera", "fieldOfView": 1e400}]}]})");
     EXPECT_NE(FileError("scenes/s.json").find("s.json: at /: not valid JSON: "), std::string::npos);
     Write("build.json", R"({"scenes": ["scenes/s.json"], "layers": [1e400]})");
     try {
@@ -151,7 +151,9 @@ TEST_F(SceneLimits, PrefabsThatFanOutPastTheObjectLimitAreRefused) {
     for (int i = 0; i < 22; ++i) {
         const std::string next = "prefabs/f" + std::to_string(i + 1) + ".json";
         Write("prefabs/f" + std::to_string(i) + ".json",
-              json{{"objects", {{{"name", "Node"}, {"children", {{{"prefab", next}, {"id", "a"}}, {{"prefab", next}, {"id", "b"}}}}}}}}
+              json{{"objects",
+                    {{{"name", "Node"},
+                      {"children", {{{"prefab", next}, {"id", "a"}}, {{"prefab", next}, {"id", "b"}}}}}}}}
                   .dump());
     }
     Write("prefabs/f22.json", R"({"objects": [{"name": "Leaf"}]})");
@@ -161,6 +163,9 @@ TEST_F(SceneLimits, PrefabsThatFanOutPastTheObjectLimitAreRefused) {
 }
 
 TEST_F(SceneLimits, AssetPathsTheSystemCannotResolveAreRefusedNotThrown) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's file system has neither the name limits nor the link loops of the desktop's";
+#endif
     std::filesystem::create_symlink("loop_b", assets / "loop_a");
     std::filesystem::create_symlink("loop_a", assets / "loop_b");
     std::string longPath;

@@ -49,8 +49,13 @@ protected:
 };
 
 TEST_F(Loader, ReadsFieldsAndResolvesReferencesAnywhereInTheFile) {
-    auto roots = Load(Scene({{"type", "LoaderProbe"}, {"count", 3}, {"speed", 1.5}, {"times", {0.5, 2}},
-                             {"target", "#c"}, {"peer", "#a/LoaderProbe"}, {"list", {"#b", "#c", nullptr}}}));
+    auto roots = Load(Scene({{"type", "LoaderProbe"},
+                             {"count", 3},
+                             {"speed", 1.5},
+                             {"times", {0.5, 2}},
+                             {"target", "#c"},
+                             {"peer", "#a/LoaderProbe"},
+                             {"list", {"#b", "#c", nullptr}}}));
     auto* probe = roots[0]->Get<LoaderProbe>();
     ASSERT_NE(probe, nullptr);
     EXPECT_TRUE(probe->awoke);
@@ -70,12 +75,16 @@ TEST_F(Loader, ABadFileNamesThePlaceAndLeavesNothingLoaded) {
     };
     std::vector<Case> cases = {
         {{{"type", "Nope"}}, "at /objects/0/components/0/type: unknown component type 'Nope'"},
-        {{{"type", "LoaderProbe"}, {"colour", 1}}, "at /objects/0/components/0/colour: unknown field 'colour' of LoaderProbe"},
+        {{{"type", "LoaderProbe"}, {"colour", 1}},
+         "at /objects/0/components/0/colour: unknown field 'colour' of LoaderProbe"},
         {{{"type", "LoaderProbe"}, {"count", "three"}},
          "at /objects/0/components/0/count: expected a whole number, found the text \"three\""},
-        {{{"type", "LoaderProbe"}, {"times", {1, true}}}, "at /objects/0/components/0/times/1: expected a number, found true"},
-        {{{"type", "LoaderProbe"}, {"target", "#missing"}}, "at /objects/0/components/0/target: no object has the id 'missing'"},
-        {{{"type", "LoaderProbe"}, {"peer", "#b/LoaderProbe"}}, "at /objects/0/components/0/peer: the object 'b' has no LoaderProbe"},
+        {{{"type", "LoaderProbe"}, {"times", {1, true}}},
+         "at /objects/0/components/0/times/1: expected a number, found true"},
+        {{{"type", "LoaderProbe"}, {"target", "#missing"}},
+         "at /objects/0/components/0/target: no object has the id 'missing'"},
+        {{{"type", "LoaderProbe"}, {"peer", "#b/LoaderProbe"}},
+         "at /objects/0/components/0/peer: the object 'b' has no LoaderProbe"},
         {{{"type", "LoaderProbe"}, {"picture", "../settings.json"}},
          "at /objects/0/components/0/picture: the asset path \"../settings.json\" leaves assets/"},
         {{{"type", "LoaderProbe"}, {"picture", "/etc/passwd"}},
@@ -154,11 +163,12 @@ protected:
 };
 
 TEST_F(Prefabs, EachPlacementGetsItsOwnObjectsPoseAndOverrides) {
-    json scene = {{"objects",
-                   {{{"id", "floor"}, {"name", "Floor"}},
-                    Placement("a", {{"transform", {{"position", {5, 0, 0}}}},
-                                    {"overrides", {{"root/LoaderProbe", {{"count", 5}, {"peer", "#b:root/LoaderProbe"}}}}}}),
-                    Placement("b", {{"name", "Second station"}})}}};
+    json scene = {
+        {"objects",
+         {{{"id", "floor"}, {"name", "Floor"}},
+          Placement("a", {{"transform", {{"position", {5, 0, 0}}}},
+                          {"overrides", {{"root/LoaderProbe", {{"count", 5}, {"peer", "#b:root/LoaderProbe"}}}}}}),
+          Placement("b", {{"name", "Second station"}})}}};
     auto roots = Load(scene);
     ASSERT_EQ(roots.size(), 3u);
     Object& a = *roots[1];
@@ -182,7 +192,8 @@ TEST_F(Prefabs, BadPlacementsNameTheirFileAndPlace) {
     };
     std::vector<Case> cases = {
         {Placement("a", {{"prefab", "prefabs/missing.json"}}), "prefabs/missing.json: at /: cannot open the file"},
-        {Placement("a", {{"prefab", "prefabs/loop.json"}}), "at /objects/0/prefab: the prefab prefabs/loop.json places itself"},
+        {Placement("a", {{"prefab", "prefabs/loop.json"}}),
+         "at /objects/0/prefab: the prefab prefabs/loop.json places itself"},
         {Placement("a", {{"prefab", "prefabs/broken.json"}}),
          "broken.json: at /objects/0/components/0/count: expected a whole number, found the text \"many\""},
         {Placement("a", {{"prefab", "../flow/build.json"}}), "level.json: at /objects/1/prefab: the asset path"},

@@ -151,7 +151,8 @@ TEST_F(AnalyticsTest, AFileThatIsOneTornLineKeepsItAsideAndStartsAfresh) {
 
     ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1");
 
-    EXPECT_EQ(ReadText(analytics("progression.jsonl")), "{\"time\": 0.0, \"status\": \"Start\", \"text\": \"Level 1\"}\n");
+    EXPECT_EQ(ReadText(analytics("progression.jsonl")),
+              "{\"time\": 0.0, \"status\": \"Start\", \"text\": \"Level 1\"}\n");
     EXPECT_EQ(ReadText(analytics("progression.jsonl.torn")), "an older torn line\n{\"time\": 0.0, \"sta\n");
 }
 

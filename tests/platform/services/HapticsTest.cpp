@@ -26,7 +26,7 @@ TEST_F(HapticsTest, CountsEveryCueAndForwardsItToThePlayer) {
     EXPECT_EQ(Haptics::count(HapticPattern::SoftImpact), 2);
     EXPECT_EQ(Haptics::count(HapticPattern::Success), 1);
     EXPECT_EQ(Haptics::played(), (std::deque<HapticPattern>{HapticPattern::SoftImpact, HapticPattern::Success,
-                                                             HapticPattern::SoftImpact}));
+                                                            HapticPattern::SoftImpact}));
     EXPECT_EQ(heard, (std::vector<HapticPattern>{HapticPattern::Success, HapticPattern::SoftImpact}));
 
     Haptics::Reset();

@@ -82,8 +82,8 @@ TEST_F(SettingsTest, ASaveNeverWritesThroughASymlinkOrIntoAnExistingFile) {
     WriteText(elsewhere, "someone else's file");
     fs::create_symlink(elsewhere, dataDir.path() / "settings.json.tmp");
     for (int n = 0; n < 3; ++n)
-        fs::create_symlink(elsewhere, dataDir.path() / ("settings.json.tmp." + std::to_string(::getpid()) + "." +
-                                                        std::to_string(n)));
+        fs::create_symlink(
+            elsewhere, dataDir.path() / ("settings.json.tmp." + std::to_string(::getpid()) + "." + std::to_string(n)));
     Settings::SetInt("Level", 4);
     EXPECT_EQ(ReadText(elsewhere), "someone else's file");
     EXPECT_EQ(ReadText(file()), "{\n  \"Level\": 4\n}\n");
@@ -149,14 +149,14 @@ TEST_P(CorruptSettingsTest, IsKeptAsideWithOneWarningAndNoKeys) {
     EXPECT_EQ(log.warnings().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, CorruptSettingsTest,
-    ::testing::Values(CorruptFile{"BadJson", "{\"Level\": 1", "parse error at line 1, column 12"},
-                      CorruptFile{"Empty", "", "parse error"},
-                      CorruptFile{"Array", "[1, 2]", "a JSON array, not an object"},
-                      CorruptFile{"NumberTooLargeForADouble", "{\"Level\": 1e400}", "number overflow"},
-                      CorruptFile{"BrokenUtf8", "{\"Level\": 1, \"\xff\": 2}", "not valid JSON"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, CorruptSettingsTest,
+                         ::testing::Values(CorruptFile{"BadJson", "{\"Level\": 1", "parse error at line 1, column 12"},
+                                           CorruptFile{"Empty", "", "parse error"},
+                                           CorruptFile{"Array", "[1, 2]", "a JSON array, not an object"},
+                                           CorruptFile{"NumberTooLargeForADouble", "{\"Level\": 1e400}",
+                                                       "number overflow"},
+                                           CorruptFile{"BrokenUtf8", "{\"Level\": 1, \"\xff\": 2}", "not valid JSON"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, EveryCorruptFileIsKeptAsideAndNoneIsOverwritten) {
     for (int start = 1; start <= 3; ++start) {
@@ -195,14 +195,13 @@ TEST_P(BadKeyTest, IsDroppedAloneWithOneWarningThatNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, BadKeyTest,
-    ::testing::Values(BadKey{"String", R"({"Level": 7, "Other": "x", "CurrentLevel": 2})", "is a string"},
-                      BadKey{"Float", R"({"Level": 7, "Other": 1.5, "CurrentLevel": 2})", "floating-point"},
-                      BadKey{"Null", R"({"Level": 7, "Other": null, "CurrentLevel": 2})", "is a null"},
-                      BadKey{"Object", R"({"Level": 7, "Other": {"a": 1}, "CurrentLevel": 2})", "is an object"},
-                      BadKey{"AboveIntRange", R"({"Level": 7, "Other": 3000000000, "CurrentLevel": 2})",
-                             "out of int range"},
-                      BadKey{"BelowIntRange", R"({"Level": 7, "Other": -3000000000, "CurrentLevel": 2})",
-                             "out of int range"}),
+    ::testing::Values(
+        BadKey{"String", R"({"Level": 7, "Other": "x", "CurrentLevel": 2})", "is a string"},
+        BadKey{"Float", R"({"Level": 7, "Other": 1.5, "CurrentLevel": 2})", "floating-point"},
+        BadKey{"Null", R"({"Level": 7, "Other": null, "CurrentLevel": 2})", "is a null"},
+        BadKey{"Object", R"({"Level": 7, "Other": {"a": 1}, "CurrentLevel": 2})", "is an object"},
+        BadKey{"AboveIntRange", R"({"Level": 7, "Other": 3000000000, "CurrentLevel": 2})", "out of int range"},
+        BadKey{"BelowIntRange", R"({"Level": 7, "Other": -3000000000, "CurrentLevel": 2})", "out of int range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,13 +46,13 @@ TEST(PolygonTriangulator, FillsConcaveOutlinesWithCollinearCorners) {
 
 TEST(PolygonTriangulator, LeavesHolesOpenAndFillsIslandsInThem) {
     std::vector<dvec2> p;
-    AddSquare(p, {0, 0}, 4);    // outer, 64
-    AddSquare(p, {-1.5, 0}, 2); // hole, 16
-    AddSquare(p, {-1.5, 0}, 1); // island in the hole, 4
+    AddSquare(p, {0, 0}, 4);      // outer, 64
+    AddSquare(p, {-1.5, 0}, 2);   // hole, 16
+    AddSquare(p, {-1.5, 0}, 1);   // island in the hole, 4
     AddSquare(p, {2.5, 2.5}, 1);  // a second hole, 4
-    AddSquare(p, {10, 0}, 1);   // a separate part, 4
-    auto tris = PolygonTriangulator::Triangulate(
-        p, {Loop(0, 4), Loop(4, 4, true), Loop(8, 4), Loop(12, 4, true), Loop(16, 4)});
+    AddSquare(p, {10, 0}, 1);     // a separate part, 4
+    auto tris =
+        PolygonTriangulator::Triangulate(p, {Loop(0, 4), Loop(4, 4, true), Loop(8, 4), Loop(12, 4, true), Loop(16, 4)});
     EXPECT_NEAR(Area(p, tris, +1), 64 - 16 + 4 - 4 + 4, 1e-9);
 }
 
@@ -90,7 +90,8 @@ TEST(PolygonTriangulator, FillsLongConcaveOutlinesExactlyOnce) {
     const ManyCornerCase cases[] = {
         {"a star of 3000 corners", Star(3000)},
         {"a comb of 700 teeth", Comb(700)},
-        {"a ragged star", [] {
+        {"a ragged star",
+         [] {
              std::vector<dvec2> p;
              uint32_t seed = 12345;
              for (int i = 0; i < 3000; ++i) {
@@ -100,7 +101,8 @@ TEST(PolygonTriangulator, FillsLongConcaveOutlinesExactlyOnce) {
              }
              return p;
          }()},
-        {"a thin star", [] {
+        {"a thin star",
+         [] {
              auto p = Star(2000);
              for (dvec2& q : p) q.y *= 0.01;
              return p;
@@ -108,7 +110,8 @@ TEST(PolygonTriangulator, FillsLongConcaveOutlinesExactlyOnce) {
     };
     for (const ManyCornerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto tris = PolygonTriangulator::Triangulate(c.outline, {Loop(0, static_cast<uint32_t>(c.outline.size()))});
+        const auto tris =
+            PolygonTriangulator::Triangulate(c.outline, {Loop(0, static_cast<uint32_t>(c.outline.size()))});
         EXPECT_EQ(tris.size(), 3 * (c.outline.size() - 2));
         EXPECT_NEAR(Area(c.outline, tris, +1), OutlineArea(c.outline), 1e-9 * std::fabs(OutlineArea(c.outline)));
     }

@@ -84,7 +84,8 @@ TEST_F(SliceMeshTool, ExtremeNumbersStillCut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mesh + " " + c.point + " " + c.normal);
-        ASSERT_EQ(Run("--mesh " + Path(c.mesh) + " --point " + c.point + " --normal " + c.normal + Outputs()), 0) << err;
+        ASSERT_EQ(Run("--mesh " + Path(c.mesh) + " --point " + c.point + " --normal " + c.normal + Outputs()), 0)
+            << err;
         EXPECT_EQ(out.rfind("triangles=", 0), 0u) << out;
         for (const char* piece : {"a.obj", "b.obj"}) {
             Mesh cut = ObjLoader::Load(Path(piece));
@@ -106,7 +107,7 @@ TEST_F(SliceMeshTool, BadInputGivesOneLineAndExitTwo) {
         {mesh + " --point 0,0,0 --normal 0,0,0" + Outputs(), "zero"},
         {mesh + " --point 0,0,0 --normal 0,1,0 --out-first " + Path("a.obj"), "--out-second"},
         {mesh + " --point 0,0,0 --normal 0,1,0 --colour red" + Outputs(), "--colour"},
-        {mesh + " --point 0,0,0 --normal" , "--normal"},
+        {mesh + " --point 0,0,0 --normal", "--normal"},
         {" --mesh " + Path("none.obj") + " --point 0,0,0 --normal 0,1,0" + Outputs(), "none.obj"},
         {" --mesh " + Path("broken.obj") + " --point 0,0,0 --normal 0,1,0" + Outputs(), "broken.obj:2"},
         {mesh + " --point 0,0,0 --normal 0,1,0 --out-first /nonexistent/a.obj --out-second " + Path("b.obj"),

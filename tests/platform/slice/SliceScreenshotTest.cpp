@@ -41,7 +41,6 @@ protected:
         if (!StartDrawing(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL context: " << drawProblem_;
         render_->lightDirection = glm::normalize(vec3(0, -0.6f, 1));
     }
-
 };
 
 TEST_F(SliceShot, TheCapOfASlicedSphereShowsTheInfill) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -25,20 +28,57 @@ struct SliceTestMeshes {
     // Directed edges between welded positions (corners within 1e-4 are one) whose reverse does
     // not appear exactly as often: an empty list means the surface is closed and consistently wound.
     static std::vector<std::pair<int, int>> OpenEdges(const Mesh& mesh) {
-        std::vector<int> weld = WeldedIds(mesh.vertices, 2e-6);
-        std::map<std::pair<int, int>, int> directed;
+        return UnpairedEdges(mesh, WeldedIds(mesh.vertices, 2e-6));
+    }
+
+    // The same between exact positions: corners meet only where they are the very same point.
+    static std::vector<std::pair<int, int>> ExactlyOpenEdges(const Mesh& mesh) {
+        return UnpairedEdges(mesh, ExactIds(mesh.vertices));
+    }
+
+    // Directed edges, between corners of the same id, not matched by exactly one edge back.
+    static std::vector<std::pair<int, int>> UnpairedEdges(const Mesh& mesh, const std::vector<int>& id) {
+        std::vector<std::pair<int, int>> directed;
         const auto tris = mesh.AllTriangles();
         for (size_t t = 0; t + 2 < tris.size(); t += 3)
             for (int e = 0; e < 3; ++e) {
-                int a = weld[tris[t + e]], b = weld[tris[t + (e + 1) % 3]];
-                if (a != b) ++directed[{a, b}];
+                int a = id[tris[t + e]], b = id[tris[t + (e + 1) % 3]];
+                if (a != b) directed.emplace_back(a, b);
             }
+        std::vector<std::pair<int, int>> back;
+        for (const auto& [a, b] : directed) back.emplace_back(b, a);
+        std::sort(directed.begin(), directed.end());
+        std::sort(back.begin(), back.end());
         std::vector<std::pair<int, int>> open;
-        for (const auto& [edge, count] : directed) {
-            auto back = directed.find({edge.second, edge.first});
-            if (count != 1 || back == directed.end() || back->second != 1) open.push_back(edge);
-        }
+        std::set_symmetric_difference(directed.begin(), directed.end(), back.begin(), back.end(),
+                                      std::back_inserter(open));
+        for (size_t i = 1; i < directed.size(); ++i)
+            if (directed[i] == directed[i - 1]) open.push_back(directed[i]);  // used twice the same way
         return open;
+    }
+
+    static std::vector<int> ExactIds(const std::vector<vec3>& points) {
+        auto less = [](const vec3& a, const vec3& b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+        std::map<vec3, int, decltype(less)> ids(less);
+        std::vector<int> id(points.size());
+        for (size_t i = 0; i < points.size(); ++i)
+            id[i] = ids.try_emplace(points[i], static_cast<int>(ids.size())).first->second;
+        return id;
+    }
+
+    // Moves every corner onto the first one within a hair of it, so that generated seams and poles
+    // meet exactly.
+    static Mesh ExactlyClosed(Mesh mesh) {
+        const std::vector<int> id = WeldedIds(mesh.vertices, 2e-6);
+        std::vector<vec3> first(mesh.vertices.size());
+        std::vector<bool> seen(mesh.vertices.size(), false);
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            if (!seen[id[i]]) first[id[i]] = mesh.vertices[i];
+            seen[id[i]] = true;
+            mesh.vertices[i] = first[id[i]];
+        }
+        mesh.RecalculateBounds();
+        return mesh;
     }
 
     static std::vector<int> WeldedIds(const std::vector<vec3>& points, double tolerance) {
@@ -50,7 +90,8 @@ struct SliceTestMeshes {
         };
         for (size_t i = 0; i < points.size(); ++i) {
             const glm::dvec3 p = points[i];
-            const long long cx = std::llround(std::floor(p.x / tolerance)), cy = std::llround(std::floor(p.y / tolerance)),
+            const long long cx = std::llround(std::floor(p.x / tolerance)),
+                            cy = std::llround(std::floor(p.y / tolerance)),
                             cz = std::llround(std::floor(p.z / tolerance));
             int found = -1;
             for (long long dx = -1; dx <= 1 && found < 0; ++dx)
@@ -102,6 +143,31 @@ struct SliceTestMeshes {
                 const uint32_t a = i * (sides + 1) + j, b = a + 1, c = a + sides + 1, d = c + 1;
                 tris.insert(tris.end(), {a, b, c, b, d, c});
             }
+        m.subMeshes.push_back(std::move(tris));
+        OrientByNormals(m);
+        return m;
+    }
+
+    // A cone on the y axis, its base at y = 0 and its apex at y = height, every corner shared by
+    // the faces that meet there.
+    static Mesh Cone(float radius, float height, int segments) {
+        Mesh m;
+        auto add = [&](vec3 p, vec3 n) {
+            m.vertices.push_back(p);
+            m.normals.push_back(n);
+            m.uv.emplace_back(p.x, p.z);
+            return static_cast<uint32_t>(m.vertices.size() - 1);
+        };
+        const uint32_t apex = add(vec3(0, height, 0), vec3(0, 1, 0)), centre = add(vec3(0), vec3(0, -1, 0));
+        for (int i = 0; i < segments; ++i) {
+            const float angle = 2 * Math::kPi * i / segments;
+            add(vec3(radius * std::cos(angle), 0, radius * std::sin(angle)), vec3(std::cos(angle), 0, std::sin(angle)));
+        }
+        std::vector<uint32_t> tris;
+        for (int i = 0; i < segments; ++i) {
+            const uint32_t a = 2 + i, b = 2 + (i + 1) % segments;
+            tris.insert(tris.end(), {apex, a, b, centre, a, b});
+        }
         m.subMeshes.push_back(std::move(tris));
         OrientByNormals(m);
         return m;

@@ -28,7 +28,8 @@ WHITTLE_COMPONENT(SliceProbe) { type.Field("speed", &SliceProbe::speed).Field("t
 class SliceRecorder : public Component {
 public:
     void OnEnable() override {
-        Get<Sliceable>()->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& p) { slices.push_back(p); }, token());
+        Get<Sliceable>()->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& p) { slices.push_back(p); },
+                                             token());
     }
     void OnDisable() override { Get<Sliceable>()->OnSliced.Unsubscribe(token()); }
     std::vector<std::vector<Ref<Object>>> slices;

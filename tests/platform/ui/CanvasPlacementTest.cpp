@@ -14,7 +14,6 @@
 namespace whittle::test {
 namespace {
 
-
 // A camera at (1, 2, 3) looking along world +x, the canvas 10 units in front of it.
 class CanvasPlacementTest : public InterfaceTest {
 protected:
@@ -92,18 +91,40 @@ struct LayoutChangeCase {
 // elements in that frame, as a layout from scratch would place them.
 TEST_F(CanvasPlacementTest, EveryLayoutInputChangeIsPlacedAndAFrameWithoutOneWritesNoPose) {
     const LayoutChangeCase cases[] = {
-        {"the anchored position", [](Camera&, Canvas&, Object& p, Object&) { p.Get<RectTransform>()->anchoredPosition = {30, 40}; }},
-        {"the pivot", [](Camera&, Canvas&, Object& p, Object&) { p.Get<RectTransform>()->pivot = {0, 1}; }},
-        {"the anchors", [](Camera&, Canvas&, Object& p, Object&) { p.Get<RectTransform>()->anchorMin = {0, 0}; }},
+        {"the anchored position",
+         [](Camera&, Canvas&, Object& p, Object&) {
+             p.Get<RectTransform>()->anchoredPosition = {30, 40};
+         }},
+        {"the pivot",
+         [](Camera&, Canvas&, Object& p, Object&) {
+             p.Get<RectTransform>()->pivot = {0, 1};
+         }},
+        {"the anchors",
+         [](Camera&, Canvas&, Object& p, Object&) {
+             p.Get<RectTransform>()->anchorMin = {0, 0};
+         }},
         {"the screen", [](Camera&, Canvas&, Object&, Object&) { Screen::SetSize(1080, 1920); }},
-        {"the camera moved", [](Camera& c, Canvas&, Object&, Object&) { c.transform().SetPosition({0, 5, 0}); }},
+        {"the camera moved",
+         [](Camera& c, Canvas&, Object&, Object&) {
+             c.transform().SetPosition({0, 5, 0});
+         }},
         {"the field of view", [](Camera& c, Canvas&, Object&, Object&) { c.fieldOfView = 40; }},
         {"orthographic", [](Camera& c, Canvas&, Object&, Object&) { c.orthographic = true; }},
         {"the plane distance", [](Camera&, Canvas& k, Object&, Object&) { k.planeDistance = 4; }},
-        {"the reference resolution", [](Camera&, Canvas& k, Object&, Object&) { k.referenceResolution = {1080, 960}; }},
-        {"moved under another element", [](Camera&, Canvas&, Object& p, Object& o) { p.transform().SetParent(&o.transform()); }},
-        {"its pose written by the game", [](Camera&, Canvas&, Object& p, Object&) { p.transform().SetPosition({7, 7, 7}); }},
-        {"the parent's rectangle", [](Camera&, Canvas&, Object&, Object& o) { o.Get<RectTransform>()->sizeDelta = {300, 10}; }},
+        {"the reference resolution",
+         [](Camera&, Canvas& k, Object&, Object&) {
+             k.referenceResolution = {1080, 960};
+         }},
+        {"moved under another element",
+         [](Camera&, Canvas&, Object& p, Object& o) { p.transform().SetParent(&o.transform()); }},
+        {"its pose written by the game",
+         [](Camera&, Canvas&, Object& p, Object&) {
+             p.transform().SetPosition({7, 7, 7});
+         }},
+        {"the parent's rectangle",
+         [](Camera&, Canvas&, Object&, Object& o) {
+             o.Get<RectTransform>()->sizeDelta = {300, 10};
+         }},
     };
     for (const LayoutChangeCase& c : cases) {
         SCOPED_TRACE(c.name);

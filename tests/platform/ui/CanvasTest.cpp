@@ -30,7 +30,7 @@ TEST_P(CanvasScaleTest, ScalesTheReferenceLayoutToFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                          ::testing::Values(ScreenCase{540, 960, 1}, ScreenCase{1080, 1920, 2},
-                                           ScreenCase{1080, 2340, 2},      // tall phone: the width decides
+                                           ScreenCase{1080, 2340, 2},       // tall phone: the width decides
                                            ScreenCase{1920, 1080, 1.125f},  // desktop window: the height decides
                                            ScreenCase{1536, 2048, 2.1333f}, ScreenCase{0, 0, 1}));
 

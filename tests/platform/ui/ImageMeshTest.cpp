@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FillCase{"NoneIgnoresTheAmount", FillMethod::None, 0.3f, 1, {0, 0}, {1, 1}},
                       FillCase{"HorizontalFromTheLeft", FillMethod::Horizontal, 0.25f, 0.25f, {0, 0}, {0.25f, 1}},
                       FillCase{"VerticalFromTheBottom", FillMethod::Vertical, 0.25f, 0.25f, {0, 0}, {1, 0.25f}},
-                      FillCase{"RadialEighthToTheTopRightCorner", FillMethod::Radial, 0.125f, 0.125f, {0.5f, 0.5f}, {1, 1}},
+                      FillCase{
+                          "RadialEighthToTheTopRightCorner", FillMethod::Radial, 0.125f, 0.125f, {0.5f, 0.5f}, {1, 1}},
                       FillCase{"RadialQuarterIsTheTopRight", FillMethod::Radial, 0.25f, 0.25f, {0.5f, 0.5f}, {1, 1}},
                       FillCase{"RadialHalfIsTheRightHalf", FillMethod::Radial, 0.5f, 0.5f, {0.5f, 0}, {1, 1}},
                       FillCase{"RadialThreeQuarters", FillMethod::Radial, 0.75f, 0.75f, {0, 0}, {1, 1}},
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImageMeshTest, RadialEdgeEndsWhereTheTurnMeetsTheRectangle) {
     const ScreenRect unit{{0, 0}, {1, 1}};
     auto triangles = ImageMesh::Build(unit, FillMethod::Radial, 1.0f / 6, Color(1));
-    ASSERT_EQ(triangles.size(), 6u);  // top to the corner, the corner to the end
+    ASSERT_EQ(triangles.size(), 6u);   // top to the corner, the corner to the end
     vec2 end = triangles[4].position;  // the fan's last rim point
     EXPECT_NEAR(end.x, 1, 1e-5f);
     EXPECT_NEAR(end.y, 0.5f + 0.5f / std::tan(Math::kPi / 3), 1e-5f);

@@ -73,13 +73,13 @@ TEST_P(ButtonPressTest, FiresOnlyForAPressAndReleaseOnIt) {
     EXPECT_EQ(watcher->releasedFrames, c.worldSawThePress ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, ButtonPressTest,
-    ::testing::Values(PressCase{"PressAndReleaseOnIt", kOnButton, kOnButton, true, 1, false},
-                      PressCase{"ReleaseOutside", kOnButton, kBesideButton, true, 0, false},
-                      PressCase{"PressOutsideReleaseOnIt", kBesideButton, kOnButton, true, 0, true},
-                      PressCase{"NotInteractable", kOnButton, kOnButton, false, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, ButtonPressTest,
+                         ::testing::Values(PressCase{"PressAndReleaseOnIt", kOnButton, kOnButton, true, 1, false},
+                                           PressCase{"ReleaseOutside", kOnButton, kBesideButton, true, 0, false},
+                                           PressCase{"PressOutsideReleaseOnIt", kBesideButton, kOnButton, true, 0,
+                                                     true},
+                                           PressCase{"NotInteractable", kOnButton, kOnButton, false, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterfaceInputTest, AnInactiveButtonLetsThePressThroughAndTheNextPressIsFreeAgain) {
     button->object().SetActive(false);

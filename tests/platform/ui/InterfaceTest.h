@@ -44,7 +44,6 @@ protected:
         InterfaceRenderer().Render();
         return OverlayBatch::instance().draws();
     }
-
 };
 
 }  // namespace whittle::test

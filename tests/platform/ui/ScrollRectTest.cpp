@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ScrollRectTest, ADragThatStartsOnItMovesTheContentAndTheWorldStillGetsThePress) {
     Drag(onStrip, onStrip + vec2(-120, 40));
-    EXPECT_FLOAT_EQ(contentX(), -120);  // horizontal only, one to one
+    EXPECT_FLOAT_EQ(contentX(), -120);                               // horizontal only, one to one
     Input::Queue({PointerAction::Move, onStrip + vec2(-150, 300)});  // off the strip is still the same drag
     Step();
     EXPECT_FLOAT_EQ(contentX(), -150);

@@ -15,17 +15,18 @@ using json = nlohmann::json;
 class UIComponentsTest : public TestWorld {
 protected:
     std::vector<Object*> Load(const json& label) {
-        json strip = {{"id", "strip"},
-                      {"name", "Strip"},
-                      {"components",
-                       {{{"type", "RectTransform"}},
-                        {{"type", "ScrollRect"}, {"content", "#content/RectTransform"}, {"viewport", "#strip/RectTransform"}}}},
-                      {"children",
-                       {{{"id", "content"},
-                         {"name", "Content"},
-                         {"components",
-                          {{{"type", "RectTransform"}},
-                           {{"type", "HorizontalLayoutGroup"}, {"spacing", 8}, {"paddingLeft", 12}, {"childWidth", 90}}}}}}}};
+        json strip = {
+            {"id", "strip"},
+            {"name", "Strip"},
+            {"components",
+             {{{"type", "RectTransform"}},
+              {{"type", "ScrollRect"}, {"content", "#content/RectTransform"}, {"viewport", "#strip/RectTransform"}}}},
+            {"children",
+             {{{"id", "content"},
+               {"name", "Content"},
+               {"components",
+                {{{"type", "RectTransform"}},
+                 {{"type", "HorizontalLayoutGroup"}, {"spacing", 8}, {"paddingLeft", 12}, {"childWidth", 90}}}}}}}};
         json scene = {{"objects", {strip, {{"id", "label"}, {"name", "Label"}, {"components", {label}}}}}};
         SceneLoader loader(world());
         auto roots = loader.StageJson(scene, "ui.json");
@@ -35,7 +36,8 @@ protected:
 };
 
 TEST_F(UIComponentsTest, SceneFilesNameTheInterfaceComponentsAndTheirFields) {
-    auto roots = Load({{"type", "Text"}, {"text", "Level 2"}, {"fontSize", 40}, {"alignment", "Right"}, {"bold", true}});
+    auto roots =
+        Load({{"type", "Text"}, {"text", "Level 2"}, {"fontSize", 40}, {"alignment", "Right"}, {"bold", true}});
     auto* scroll = roots[0]->Get<ScrollRect>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->content->object().name, "Content");

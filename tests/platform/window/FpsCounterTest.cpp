@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/core/Screen.h"
 #include "platform/render/OverlayBatch.h"
 #include "platform/window/FpsCounter.h"

@@ -59,7 +59,9 @@ std::unique_ptr<BuiltShape> BuiltShape::Build(const ColliderShape& wanted, Built
         case ColliderShape::Kind::None: return built;
         case ColliderShape::Kind::Box: built->shape = Box(wanted.halfExtents); break;
         case ColliderShape::Kind::Sphere: built->shape = std::make_unique<btSphereShape>(wanted.radius); break;
-        case ColliderShape::Kind::Capsule: built->shape = Capsule(wanted.radius, wanted.height, wanted.direction); break;
+        case ColliderShape::Kind::Capsule:
+            built->shape = Capsule(wanted.radius, wanted.height, wanted.direction);
+            break;
         case ColliderShape::Kind::ConvexHull:
             built->geometry = wanted.geometry;
             built->shape = Hull(*wanted.geometry, wanted.scale);
@@ -73,7 +75,8 @@ std::unique_ptr<BuiltShape> BuiltShape::Build(const ColliderShape& wanted, Built
             } else {
                 BuildTree(*built, *wanted.geometry);
             }
-            built->shape = std::make_unique<btScaledBvhTriangleMeshShape>(built->unscaledMesh.get(), ToBt(wanted.scale));
+            built->shape =
+                std::make_unique<btScaledBvhTriangleMeshShape>(built->unscaledMesh.get(), ToBt(wanted.scale));
             break;
     }
     return built;

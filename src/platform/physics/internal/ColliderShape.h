@@ -11,10 +11,10 @@ struct ColliderShape {
     enum class Kind { None, Box, Sphere, Capsule, TriangleMesh, ConvexHull };
 
     Kind kind = Kind::None;
-    vec3 halfExtents{0, 0, 0};  // box
-    float radius = 0;           // sphere, capsule
-    float height = 0;           // capsule, caps included
-    int direction = 1;          // capsule axis: 0 x, 1 y, 2 z
+    vec3 halfExtents{0, 0, 0};                     // box
+    float radius = 0;                              // sphere, capsule
+    float height = 0;                              // capsule, caps included
+    int direction = 1;                             // capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const MeshGeometry> geometry;  // meshes, in the object's local units
     vec3 scale{1, 1, 1};                           // meshes: the object's absolute scale
 

@@ -30,8 +30,7 @@ std::string Reason(const std::string& what, const fs::path& path) {
 bool EndsInTornLine(int fd) {
     struct stat info {};
     char last = '\n';
-    return ::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 &&
-           last != '\n';
+    return ::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n';
 }
 
 std::string ReadAll(int fd) {
