@@ -15,8 +15,9 @@ build_preset() {
     cmake --build --preset "$1" --target whittle >/dev/null
 }
 
+# The game's log goes to DATA_DIR/log.txt, so the curve stays readable.
 autoplay() {  # PRESET LEVELS DATA_DIR
-    "build/$1/whittle" --headless --autoplay --levels "$2" --data-dir "$3" --memory-log "$3/memory.log"
+    "build/$1/whittle" --headless --autoplay --levels "$2" --data-dir "$3" --memory-log "$3/memory.log" 2>"$3/log.txt"
 }
 
 print_curve_and_check_growth() {  # MEMORY_LOG
@@ -65,7 +66,7 @@ release_soak() {
     build_preset release
     mkdir -p "$work/release"
     local start=$SECONDS
-    autoplay release "$levels" "$work/release"
+    autoplay release "$levels" "$work/release" || { tail -5 "$work/release/log.txt"; return 1; }
     echo "soak: $levels levels in $((SECONDS - start)) s"
     print_curve_and_check_growth "$work/release/memory.log"
     check_roads "$work/release"
@@ -74,13 +75,13 @@ release_soak() {
 leak_check() {
     build_preset asan
     mkdir -p "$work/asan"
-    if ! ASAN_OPTIONS=detect_leaks=1 autoplay asan "$asan_levels" "$work/asan" 2>"$work/asan.err"; then
-        tail -40 "$work/asan.err"
+    if ! ASAN_OPTIONS=detect_leaks=1 autoplay asan "$asan_levels" "$work/asan"; then
+        tail -40 "$work/asan/log.txt"
         echo "soak: the asan run of $asan_levels levels failed"
         return 1
     fi
-    if grep -q "LeakSanitizer" "$work/asan.err"; then
-        grep -A20 "LeakSanitizer" "$work/asan.err" | head -40
+    if grep -q "LeakSanitizer" "$work/asan/log.txt"; then
+        grep -A20 "LeakSanitizer" "$work/asan/log.txt" | head -40
         return 1
     fi
     echo "soak: LeakSanitizer found nothing in $asan_levels levels"
