@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build_web.sh
 NODE_PATH=/usr/share/nodejs ctest --preset web
-(cd web/test && node --test --test-reporter=spec)
+(cd web/test && node --test)
