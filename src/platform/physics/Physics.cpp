@@ -20,4 +20,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
     return physics ? physics->RaycastAll(ray, maxDistance, mask) : std::vector<RaycastHit>{};
 }
 
+void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    if (PhysicsWorld* physics = Current()) physics->IgnoreCollision(a, b, ignore);
+}
+
 }  // namespace whittle

@@ -9,6 +9,8 @@
 
 namespace whittle {
 
+class Collider;
+
 // Queries of the current world's physics. Rays hit triggers too and see every collider as its
 // transform is now.
 class Physics {
@@ -22,6 +24,9 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray,
                                               float maxDistance = std::numeric_limits<float>::infinity(),
                                               LayerMask mask = LayerMask::Default());
+    // The two colliders pass through each other, or with `ignore` false collide again. Rays still
+    // see both. Only for colliders in the world: one that is disabled forgets its pairs.
+    static void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
 };
 
 }  // namespace whittle

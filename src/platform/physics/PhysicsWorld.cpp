@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/IgnoredPairs.h"
 #include "platform/physics/internal/TriggerPairs.h"
 
 namespace whittle {
@@ -158,6 +159,7 @@ struct PhysicsWorld::State {
     std::unordered_map<const Rigidbody*, BodyEntry*> byBody;
     std::vector<std::unique_ptr<BuiltShape>> retired;  // may still sit in a body until its next rebuild
     TriggerPairs pairs;
+    IgnoredPairs ignored;
     uint64_t nextSerial = 1;
     bool wakeBodies = false;
     // Colliders or bodies joined or left since every collider was last followed.
@@ -165,11 +167,56 @@ struct PhysicsWorld::State {
     bool reshaped = false;         // a collider's shape changed outside its transform
     uint64_t followedChanges = 0;  // Transform::changeCount() when colliders were last followed
 
-    State() { dynamics.setGravity(btVector3(0, 0, 0)); }
+    // The broadphase's own rule, then the ignored pairs.
+    struct PairFilter : btOverlapFilterCallback {
+        const State* state = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+            const bool groups = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                                (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+            if (!groups || state->ignored.empty()) return groups;
+            return !state->Ignores(static_cast<const btCollisionObject*>(a->m_clientObject),
+                                   static_cast<const btCollisionObject*>(b->m_clientObject));
+        }
+    } pairFilter;
+
+    State() {
+        dynamics.setGravity(btVector3(0, 0, 0));
+        pairFilter.state = this;
+        dynamics.getPairCache()->setOverlapFilterCallback(&pairFilter);
+    }
     ~State() {
         for (auto& b : bodies)
             if (b->inWorld) dynamics.removeRigidBody(b->rigid.get());
         for (auto& c : colliders) LeaveWorlds(*c);
+    }
+
+    // ---- Ignored pairs ----
+
+    // What stands for the collider in the simulation: its body's, or its own when it has none.
+    btCollisionObject* SimulatedAs(const Collider& c) const {
+        auto it = byCollider.find(&c);
+        if (it == byCollider.end()) return nullptr;
+        ColliderEntry& e = *it->second;
+        if (e.owner) return e.owner->rigid.get();
+        return &e.solid;
+    }
+
+    bool Ignores(const btCollisionObject* a, const btCollisionObject* b) const {
+        for (const auto& [first, second] : ignored.pairs()) {
+            const btCollisionObject* x = SimulatedAs(*first);
+            const btCollisionObject* y = SimulatedAs(*second);
+            if ((x == a && y == b) || (x == b && y == a)) return true;
+        }
+        return false;
+    }
+
+    // A pair already touching is dropped now; the next step meets it again only if it collides.
+    void DropTouching(const Collider& a, const Collider& b) {
+        btCollisionObject* x = SimulatedAs(a);
+        btCollisionObject* y = SimulatedAs(b);
+        if (!x || !y || !x->getBroadphaseHandle() || !y->getBroadphaseHandle()) return;
+        dynamics.getPairCache()->removeOverlappingPair(x->getBroadphaseHandle(), y->getBroadphaseHandle(), &dispatcher);
+        wakeBodies = true;
     }
 
     // ---- Colliders ----
@@ -509,6 +556,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         }
     if (e.shape) s.retired.push_back(std::move(e.shape));
     s.pairs.Forget(e.serial);
+    s.ignored.Forget(collider);
     s.byCollider.erase(it);
     std::erase_if(s.colliders, [&](const auto& c) { return c.get() == &e; });
 }
@@ -518,6 +566,13 @@ void PhysicsWorld::Reshape(const Collider& collider) {
     if (it == state_->byCollider.end()) return;
     it->second->followedStamp = 0;
     state_->reshaped = true;
+}
+
+void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    State& s = *state_;
+    if (!s.byCollider.count(&a) || !s.byCollider.count(&b)) return;
+    if (s.ignored.Set(a, b, ignore) && ignore) s.DropTouching(a, b);
+    if (!ignore) s.wakeBodies = true;
 }
 
 // ---- Bodies ----

@@ -31,6 +31,9 @@ public:
     void Remove(Collider& collider);
     // The collider's shape changed without its transform: the next cast reads it again.
     void Reshape(const Collider& collider);
+    // The two pass through each other in the simulation (rays still see both), while both stay in
+    // the world; a collider on a body stands for its whole body.
+    void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
 

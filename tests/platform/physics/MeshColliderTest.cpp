@@ -58,6 +58,30 @@ TEST_F(MeshColliderTest, ConvexHullOnceTheObjectHasABody) {
     EXPECT_NEAR(TopSeenFromAbove(), -1.5f, 0.03f);
 }
 
+// A body of thousands of vertices keeps a hull of far fewer points; it still rests true.
+TEST_F(MeshColliderTest, DenseBodiesRestOnTheirHullsWithinAPercent) {
+    Box("Table", {0, -3, 0}, {10, 1, 10});
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        vec3 euler;
+    };
+    const Case cases[] = {{"sphere", MeshGenerators::Sphere(0.5f, 96, 64), vec3(0)},
+                          {"cylinder on its side", MeshGenerators::Cylinder(0.5f, 2, 256), {0, 0, 90}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.mesh.vertices.size(), 1000u);
+        filter->sharedMesh = std::make_shared<Mesh>(c.mesh);
+        collider->SetMesh(filter->sharedMesh);
+        piece->transform().SetPositionAndRotation({0, 0, 0}, glm::quat(glm::radians(c.euler)));
+        Rigidbody& body = piece->Add<Rigidbody>();
+        StepSeconds(3);
+        EXPECT_NEAR(piece->transform().position().y, -2, 0.01f);
+        Destroy(body);
+        Step();
+    }
+}
+
 TEST_F(MeshColliderTest, FitsOtherShapesAndRegistersSceneNames) {
     BoxCollider& box = Make("Box").Add<BoxCollider>();
     box.FitToMesh(std::make_shared<Mesh>(MeshGenerators::Cube(vec3(2, 1, 4))));

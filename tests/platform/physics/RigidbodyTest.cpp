@@ -68,6 +68,36 @@ TEST_F(RigidbodyTest, CollidersOfChildrenBelongToTheBodyUntilTheyGo) {
     EXPECT_LT(crate->transform().position().y, -1);
 }
 
+// An ignored pair passes through, already touching or not; rays still see both; the pair ends
+// when asked or when a collider leaves the world.
+TEST_F(RigidbodyTest, IgnoredPairsPassThroughUntilTheyCollideAgain) {
+    Object& table = *world().Find("Table");
+    crate->transform().SetPosition({0, 1, 0});  // resting on the table, already a touching pair
+    crate->Add<Rigidbody>();
+    Step();
+    Physics::IgnoreCollision(*crate->Get<Collider>(), *table.Get<Collider>());
+    StepSeconds(0.5f);
+    EXPECT_LT(crate->transform().position().y, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), hit));
+    EXPECT_EQ(&hit.collider->object(), &table);
+
+    Object& second = Box("Second", {3, 3, 0});
+    second.Add<Rigidbody>();
+    Physics::IgnoreCollision(*second.Get<Collider>(), *table.Get<Collider>());
+    Physics::IgnoreCollision(*second.Get<Collider>(), *table.Get<Collider>(), false);
+    StepSeconds(2);
+    EXPECT_NEAR(second.transform().position().y, 1, 0.02f);
+
+    Object& third = Box("Third", {-3, 3, 0});
+    third.Add<Rigidbody>();
+    Physics::IgnoreCollision(*third.Get<Collider>(), *table.Get<Collider>());
+    third.Get<Collider>()->SetEnabled(false);
+    third.Get<Collider>()->SetEnabled(true);
+    StepSeconds(2);
+    EXPECT_NEAR(third.transform().position().y, 1, 0.02f);
+}
+
 TEST_F(RigidbodyTest, ImpulseGravityAndKinematic) {
     crate->transform().SetPosition({0, 5, 0});
     Rigidbody& body = crate->Add<Rigidbody>();

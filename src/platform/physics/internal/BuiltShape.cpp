@@ -1,6 +1,8 @@
 #include "platform/physics/internal/BuiltShape.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
@@ -27,10 +29,55 @@ std::unique_ptr<btCollisionShape> Capsule(float radius, float height, int direct
     return std::make_unique<btCapsuleShape>(radius, cylinder);
 }
 
+// Every contact test asks a hull for its farthest point several times, and a hull answers by
+// looking at all of its points: a cut-off piece of a turned blank has thousands. Above this many,
+// a hull keeps only the farthest points in a fixed spread of directions, a shape within about one
+// percent of the whole one.
+constexpr int kMaxHullPoints = 96;
+constexpr int kHullDirections = 160;
+
+btVector3 PointOf(const MeshGeometry& g, int i) {
+    return btVector3(g.positions[3 * i], g.positions[3 * i + 1], g.positions[3 * i + 2]);
+}
+
+// Evenly spread over the sphere (a golden-angle spiral), with the six axes, where flat faces of a
+// piece usually lie, always among them.
+std::vector<btVector3> HullDirections() {
+    std::vector<btVector3> directions = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const double goldenAngle = 3.14159265358979323846 * (3.0 - std::sqrt(5.0));
+    for (int i = 0; i < kHullDirections; ++i) {
+        const double z = 1.0 - (2.0 * i + 1.0) / kHullDirections;
+        const double r = std::sqrt(1.0 - z * z);
+        directions.emplace_back(btScalar(r * std::cos(goldenAngle * i)), btScalar(r * std::sin(goldenAngle * i)),
+                                btScalar(z));
+    }
+    return directions;
+}
+
+std::vector<int> HullPointIndices(const MeshGeometry& g) {
+    std::vector<int> indices;
+    if (g.vertexCount() <= kMaxHullPoints) {
+        for (int i = 0; i < g.vertexCount(); ++i) indices.push_back(i);
+        return indices;
+    }
+    static const std::vector<btVector3> directions = HullDirections();
+    for (const btVector3& d : directions) {
+        int farthest = 0;
+        btScalar reach = PointOf(g, 0).dot(d);
+        for (int i = 1; i < g.vertexCount(); ++i) {
+            const btScalar r = PointOf(g, i).dot(d);
+            if (r > reach) reach = r, farthest = i;
+        }
+        indices.push_back(farthest);
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
 std::unique_ptr<btCollisionShape> Hull(const MeshGeometry& g, const vec3& scale) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (int i = 0; i < g.vertexCount(); ++i)
-        hull->addPoint(btVector3(g.positions[3 * i], g.positions[3 * i + 1], g.positions[3 * i + 2]), false);
+    for (int i : HullPointIndices(g)) hull->addPoint(PointOf(g, i), false);
     hull->setLocalScaling(ToBt(scale));
     hull->setMargin(kHullMargin);
     hull->recalcLocalAabb();
