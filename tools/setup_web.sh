@@ -2,12 +2,18 @@
 # Installs and builds what the web build needs: emscripten and Chromium from Debian, SDL2 and
 # Bullet built for WebAssembly from Debian's source packages, puppeteer-core for the smoke test.
 # Once per machine into a cache folder outside the work tree; quiet when everything is there.
+# With --single-thread only the single-thread libraries are built (CI's web tests need no more).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cache="${WHITTLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/whittle-web}"
 prefix="$cache/prefix"
-stamp="$prefix/.whittle-web-1"
+variants=(single threads)
+case "${1:-}" in
+    "") ;;
+    --single-thread) variants=(single) ;;
+    *) echo "setup_web: unknown option '$1' (only --single-thread)" >&2; exit 2 ;;
+esac
 
 packages=(emscripten node-acorn chromium binaryen dpkg-dev xz-utils cmake ninja-build python3
           googletest libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core)
@@ -81,18 +87,26 @@ install_puppeteer() {
     (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --silent --no-audit --no-fund >/dev/null)
 }
 
+# Threaded objects cannot join a single-thread module, so each variant has its own prefix.
+variant_prefix() { if [ "$1" = threads ]; then echo "$prefix/threads"; else echo "$prefix"; fi; }
+built() { [ -f "$(variant_prefix "$1")/.whittle-web-1" ]; }
+
 build_libraries() {
     fetch_sources
-    # Threaded objects cannot join a single-thread module, so each variant has its own prefix.
-    build_sdl2 "$prefix" "" ""
-    build_bullet "$prefix" "" ""
-    build_sdl2 "$prefix/threads" "-pthread" "-threads"
-    build_bullet "$prefix/threads" "-pthread" "-threads"
+    for variant in "${missing_variants[@]}"; do
+        local flags="" suffix=""
+        [ "$variant" = threads ] && flags="-pthread" suffix="-threads"
+        build_sdl2 "$(variant_prefix "$variant")" "$flags" "$suffix"
+        build_bullet "$(variant_prefix "$variant")" "$flags" "$suffix"
+        touch "$(variant_prefix "$variant")/.whittle-web-1"
+    done
 }
 
 install_packages
-if [ ! -f "$stamp" ]; then
-    echo "setup_web: building SDL2 and Bullet for WebAssembly into $cache (once per machine)"
+missing_variants=()
+for variant in "${variants[@]}"; do built "$variant" || missing_variants+=("$variant"); done
+if [ ${#missing_variants[@]} -gt 0 ]; then
+    echo "setup_web: building SDL2 and Bullet (${missing_variants[*]}) for WebAssembly into $cache (once per machine)"
     export NODE_PATH=/usr/share/nodejs
     mkdir -p "$cache"
     log="$cache/setup.log"
@@ -106,6 +120,5 @@ if [ ! -f "$stamp" ]; then
         echo "setup_web: the library build failed; the whole log is $log" >&2
         exit 1
     fi
-    touch "$stamp"
 fi
 install_puppeteer

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (release preset), then the unit tests under the address
-# and undefined-behaviour sanitizers and the threaded ones under the thread sanitizer.
+# and undefined-behaviour sanitizers, the threaded ones under the thread sanitizer, and the web
+# build's tests.
 # Any failing stage stops the run with a non-zero exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-# The tests that run worker threads: the job system, the lathe's kernels and physics.
-THREADED_TESTS='^(JobSystemTest|NativeArrayTest|BrushKernelsTest|NeighbourTableTest|LatheDeformer|MeshColliderTest|PhysicsScene|PhysicsTest|PointerTest|InterfacePointerTest|RaycastTest|RigidbodyTest|TriggerPassTest)\.'
 
 # Tests that play whole levels through the `whittle` binary: minutes each under the sanitizers.
 # The soak (tools/soak.sh) plays the game binary under asan instead.
@@ -27,9 +25,16 @@ address_sanitizer_tests() {
     ctest --preset asan -j "$(nproc)" -E "$WHOLE_LEVEL_RUNS"
 }
 
+# The tsan preset builds only the suites whose code runs on worker threads: the job system, the
+# lathe's kernels and physics (tests/CMakeLists.txt).
 thread_sanitizer_tests() {
     build_preset tsan
-    ctest --preset tsan -j "$(nproc)" -R "$THREADED_TESTS"
+    ctest --preset tsan -j "$(nproc)"
+}
+
+# The single-thread web build: its unit tests under node and the game played in Chromium.
+web_tests() {
+    bash tools/test_web.sh --single-thread
 }
 
 # Runs one stage and says how long it took, so CI time can be read stage by stage.
@@ -45,5 +50,4 @@ bash tools/check_format.sh
 stage release_tests
 stage address_sanitizer_tests
 stage thread_sanitizer_tests
-# The web build and its tests; from nothing they add setup time (see tools/test_web.sh).
-# bash tools/test_web.sh
+stage web_tests

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and tests the web build: the unit tests under node, then the game played in
-# headless Chromium in a phone viewport.
+# headless Chromium in a phone viewport. With --single-thread (as CI runs it) the threaded build
+# is neither built nor played.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build_web.sh
+bash tools/build_web.sh "$@"
 NODE_PATH=/usr/share/nodejs ctest --preset web
 (cd web/test && node --test)

@@ -20,7 +20,7 @@
 namespace whittle {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFigureFrame = 1.0 / 60;
 
 Object* FindBelow(Object& root, const std::string& name) {
     for (Transform* child : root.transform().children()) {
@@ -106,9 +106,9 @@ TEST_F(CustomerFigureTest, TheBuiltFigureWalks) {
     Object& root = CustomerFigure::Build(world, look);
     FigureAnimator& animator = *root.Get<FigureAnimator>();
     quat rest = animator.leftLeg->transform().localRotation();
-    world.Step(kFrame);
+    world.Step(kFigureFrame);
     animator.SetBool("Walk", true);
-    for (int i = 0; i < 20; ++i) world.Step(kFrame);
+    for (int i = 0; i < 20; ++i) world.Step(kFigureFrame);
     EXPECT_GT(Math::Angle(animator.leftLeg->transform().localRotation(), rest), 5);
 }
 

@@ -12,7 +12,7 @@
 namespace whittle {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kAnimatorFrame = 1.0 / 60;
 
 // How far a limb hanging down from its pivot has swung forward or back about x, in degrees.
 float SwingDegrees(const quat& rest, const quat& now) {
@@ -45,7 +45,7 @@ protected:
         animator->rightLeg = rightLeg;
         animator->walkSpeed = 1;
         animator->walkSwing = 30;
-        world.Step(kFrame);  // Start takes the rest poses
+        world.Step(kAnimatorFrame);  // Start takes the rest poses
     }
 
     Object& Limb(Object& parent, const char* name, vec3 position, quat rotation) {
@@ -59,7 +59,7 @@ protected:
     float Swing(const Object& limb, const quat& rest) { return SwingDegrees(rest, limb.transform().localRotation()); }
 
     void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i) world.Step(kAnimatorFrame);
     }
 
     void ExpectAtRest() {
@@ -92,7 +92,7 @@ TEST_F(FigureAnimatorTest, WalkingSwingsTheLegsAgainstEachOtherAndEachArmAgainst
     Steps(15);  // fully blended in
     float widest = 0, highestBody = 0;
     for (int i = 0; i < 60; ++i) {
-        world.Step(kFrame);
+        world.Step(kAnimatorFrame);
         float left = Swing(*leftLeg, Math::Euler(0, 10, 0)), right = Swing(*rightLeg, Math::Euler(0, -10, 0));
         EXPECT_NEAR(left, -right, 1e-3f);
         float leftArmSwing = Swing(*leftArm, Math::Identity());
@@ -130,7 +130,7 @@ TEST_F(FigureAnimatorTest, VictoryRaisesBothArmsOutwardAndLeavesTheLegsAtRest) {
 
     float highestBody = 0;
     for (int i = 0; i < 60; ++i) {
-        world.Step(kFrame);
+        world.Step(kAnimatorFrame);
         highestBody = std::max(highestBody, body->transform().localPosition().y);
     }
     EXPECT_GT(highestBody, 1.02f);  // it hops
@@ -146,7 +146,7 @@ TEST_F(FigureAnimatorTest, WalkingWithVictoryWalksTheLegsAndRaisesTheArms) {
     Steps(15);
     float widest = 0;
     for (int i = 0; i < 60; ++i) {
-        world.Step(kFrame);
+        world.Step(kAnimatorFrame);
         widest = std::max(widest, std::fabs(Swing(*leftLeg, Math::Euler(0, 10, 0))));
         EXPECT_GT(HangingTip(*leftArm), 0.5f);
         EXPECT_GT(HangingTip(*rightArm), 0.5f);

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/internal/BuiltShape.h"
+#include "platform/physics/internal/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,11 +20,6 @@
 namespace whittle {
 namespace {
 constexpr btScalar kFriction = 0.6f;
-
-btVector3 ToBt(const vec3& v) { return btVector3(v.x, v.y, v.z); }
-btQuaternion ToBt(const quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-vec3 ToVec(const btVector3& v) { return vec3(v.x(), v.y(), v.z()); }
-quat ToQuat(const btQuaternion& q) { return quat(q.w(), q.x(), q.y(), q.z()); }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();

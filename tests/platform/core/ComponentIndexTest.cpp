@@ -6,7 +6,7 @@ namespace whittle::test {
 namespace {
 
 struct Tool : Component {};
-struct Knife : Tool {};
+struct Blade : Tool {};
 struct Other : Component {};
 
 using ComponentIndexTest = TestWorld;
@@ -19,20 +19,20 @@ TEST_F(ComponentIndexTest, LookupsByTypeSeeEveryJoinAndLeaveAtOnceInObjectOrder)
     EXPECT_TRUE(world().FindComponents<Tool>().empty());
     Tool& late = second.Add<Tool>();
     EXPECT_EQ(world().FindComponents<Tool>(), std::vector<Tool*>{&late});
-    Knife& knife = first.Add<Knife>();
+    Blade& blade = first.Add<Blade>();
     first.Add<Other>();
     Tool& again = second.Add<Tool>();
-    EXPECT_EQ(world().FindComponents<Tool>(), (std::vector<Tool*>{&knife, &late, &again}));
-    EXPECT_EQ(world().FindComponent<Knife>(), &knife);
+    EXPECT_EQ(world().FindComponents<Tool>(), (std::vector<Tool*>{&blade, &late, &again}));
+    EXPECT_EQ(world().FindComponent<Blade>(), &blade);
     Destroy(late);
-    EXPECT_EQ(world().FindComponents<Tool>(), (std::vector<Tool*>{&knife, &again}));
+    EXPECT_EQ(world().FindComponents<Tool>(), (std::vector<Tool*>{&blade, &again}));
     Step();
-    EXPECT_EQ(world().FindComponents<Tool>(), (std::vector<Tool*>{&knife, &again}));
+    EXPECT_EQ(world().FindComponents<Tool>(), (std::vector<Tool*>{&blade, &again}));
     Destroy(first);
     EXPECT_EQ(world().FindComponent<Tool>(), &again);
     Step();
     Object& third = Make("third");
-    Knife& next = third.Add<Knife>();
+    Blade& next = third.Add<Blade>();
     EXPECT_EQ(world().FindComponents<Tool>(), (std::vector<Tool*>{&again, &next}));
     EXPECT_EQ(world().FindComponents<Other>().size(), 0u);
 }

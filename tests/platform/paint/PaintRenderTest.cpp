@@ -16,7 +16,7 @@
 namespace whittle::test {
 namespace {
 
-struct Rgb {
+struct PaintedRgb {
     int r, g, b;
 };
 
@@ -63,7 +63,7 @@ protected:
         sphere = &ball;
         decal = &Make("decal").Add<DecalPainter>();
     }
-    Rgb At(const std::vector<uint8_t>& rgba, int x, int y) const {
+    PaintedRgb At(const std::vector<uint8_t>& rgba, int x, int y) const {
         const uint8_t* p = &rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
         return {p[0], p[1], p[2]};
     }
@@ -98,11 +98,11 @@ TEST_F(PaintOnScreen, AStampShowsOnTheSphereAndIsUploadedOnlyWhenChanged) {
         vec3 s = cam.WorldToScreenPoint(world);
         return At(pixels, static_cast<int>(s.x), static_cast<int>(s.y));
     };
-    Rgb spot = onScreen(vec3(0, 0.25f, -0.97f));
+    PaintedRgb spot = onScreen(vec3(0, 0.25f, -0.97f));
     EXPECT_GT(spot.r, spot.g + 80) << "red spot " << spot.r << "," << spot.g << "," << spot.b;
-    Rgb stroke = onScreen(vec3(0.3f, -0.45f, -0.84f));
+    PaintedRgb stroke = onScreen(vec3(0.3f, -0.45f, -0.84f));
     EXPECT_GT(stroke.b, stroke.r + 80) << "blue stroke " << stroke.r << "," << stroke.g << "," << stroke.b;
-    Rgb bare = onScreen(vec3(-0.6f, 0.2f, -0.77f));
+    PaintedRgb bare = onScreen(vec3(-0.6f, 0.2f, -0.77f));
     EXPECT_GT(bare.r, 120);
     EXPECT_GT(bare.g, 110) << "unpainted " << bare.r << "," << bare.g << "," << bare.b;
 
@@ -110,15 +110,15 @@ TEST_F(PaintOnScreen, AStampShowsOnTheSphereAndIsUploadedOnlyWhenChanged) {
     decal->color = Color(0.1f, 0.8f, 0.1f, 1);
     decal->size = vec3(0.4f, 0.4f, 0.6f);
     const vec3 place(0.5f, 0.3f, -0.81f);
-    const Rgb before = onScreen(place);
+    const PaintedRgb before = onScreen(place);
     Make("previewer").Add<PreviewOnce>().Aim(*decal, place);
     Step();
     pixels = gl_->ReadPixels(kWidth, kHeight);
-    Rgb preview = onScreen(place);
+    PaintedRgb preview = onScreen(place);
     EXPECT_GT(preview.g, preview.r + 60) << "green preview " << preview.r << "," << preview.g << "," << preview.b;
     Step();
     pixels = gl_->ReadPixels(kWidth, kHeight);
-    Rgb after = onScreen(place);
+    PaintedRgb after = onScreen(place);
     EXPECT_LT(std::abs(after.r - before.r) + std::abs(after.g - before.g), 6) << "preview gone";
 }
 

@@ -17,16 +17,16 @@
 namespace whittle::test {
 namespace {
 
-struct Rgb {
+struct DrawnRgb {
     int r, g, b;
 };
 
-Rgb PixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y) {
+DrawnRgb PixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y) {
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     return {p[0], p[1], p[2]};
 }
 
-void ExpectReddish(Rgb p) {
+void ExpectReddish(DrawnRgb p) {
     EXPECT_GT(p.r, 150);
     EXPECT_LT(p.g, 70);
     EXPECT_LT(p.b, 70);
@@ -71,10 +71,10 @@ TEST_F(GLDrawing, TheCubeShowsWhereTheCameraProjectsIt) {
         auto pixels = gl_->ReadPixels(kWidth, kHeight);
         vec3 centre = cam.WorldToScreenPoint(cube.transform().position() - vec3(0, 0, 0.5f));
         ExpectReddish(PixelAt(pixels, kWidth, static_cast<int>(centre.x), static_cast<int>(centre.y)));
-        Rgb corner = PixelAt(pixels, kWidth, kWidth - 2, 2);
+        DrawnRgb corner = PixelAt(pixels, kWidth, kWidth - 2, 2);
         EXPECT_EQ(corner.b, 255);
         EXPECT_LT(corner.r + corner.g, 10);
-        Rgb overlay = PixelAt(pixels, kWidth, 4, 4);
+        DrawnRgb overlay = PixelAt(pixels, kWidth, 4, 4);
         EXPECT_GT(overlay.r + overlay.g + overlay.b, 3 * 245);
         Destroy(cam.object());
         Destroy(cube);

@@ -17,7 +17,7 @@
 namespace whittle {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kParticleFrame = 1.0 / 60;
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
     }
 
     void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i) world.Step(kParticleFrame);
     }
 
     std::vector<vec3> Positions() const {
@@ -121,7 +121,7 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsOnTheFirstFrame) {
     Object& other = world.CreateObject("Sparks");
     auto& sparks = other.Add<ParticleSystem>();
     EXPECT_FALSE(sparks.isPlaying());
-    world.Step(kFrame);
+    world.Step(kParticleFrame);
     EXPECT_TRUE(sparks.isPlaying());
     EXPECT_FALSE(particles->isPlaying());
 }
@@ -206,7 +206,7 @@ TEST_F(ParticleSystemTest, TheObjectShowsItsParticlesThroughItsOwnMesh) {
     cameraObject.transform().SetEulerAngles(vec3(0, 90, 0));
 
     particles->Emit(4);
-    world.Step(kFrame);
+    world.Step(kParticleFrame);
     Mesh& shown = emitter->Get<MeshFilter>()->mesh();
     ASSERT_EQ(shown.vertices.size(), 16u);
     vec3 towardsCamera = -(cameraObject.transform().rotation() * Math::Forward());

@@ -15,7 +15,7 @@
 namespace whittle {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kSkinFrame = 1.0 / 60;
 
 // A triangle facing -z with two shapes: "Up" lifts every vertex by one, "Side" moves the
 // vertices along x and tips the normals towards +x.
@@ -103,24 +103,24 @@ TEST_F(SkinnedMeshRendererTest, TheObjectsOwnMeshFollowsTheWeightsBakedOnlyOnCha
     auto* filter = face->Get<MeshFilter>();
     ASSERT_NE(filter, nullptr);
     ASSERT_NE(face->Get<MeshRenderer>(), nullptr);
-    world.Step(kFrame);
+    world.Step(kSkinFrame);
     Mesh& shown = filter->mesh();
     EXPECT_EQ(shown.vertices, base->vertices);
     EXPECT_EQ(face->Get<MeshRenderer>()->sharedMaterials[0], material);
 
     uint64_t version = shown.version();
-    world.Step(kFrame);
+    world.Step(kSkinFrame);
     EXPECT_EQ(shown.version(), version);  // nothing changed, nothing baked
 
     skin->SetBlendShapeWeight(0, 50);
-    world.Step(kFrame);
+    world.Step(kSkinFrame);
     EXPECT_GT(shown.version(), version);
     EXPECT_FLOAT_EQ(shown.vertices[1].y, 1.5f);
     EXPECT_FLOAT_EQ(base->vertices[1].y, 1.0f);  // the shared mesh stays as it was
 
     version = shown.version();
     skin->SetBlendShapeWeight(0, 50);
-    world.Step(kFrame);
+    world.Step(kSkinFrame);
     EXPECT_EQ(shown.version(), version);
 }
 

@@ -11,7 +11,7 @@
 namespace whittle::test {
 namespace {
 
-const MeshSlicer::Cap kCap{1, vec4(0, 0, 1, 1)};
+const MeshSlicer::Cap kClosureCap{1, vec4(0, 0, 1, 1)};
 
 struct Plane {
     vec3 point, normal;
@@ -59,7 +59,7 @@ std::vector<Plane> ConeRings() {
     return rings;
 }
 
-std::vector<ClosureCase> Cases() {
+std::vector<ClosureCase> ClosureCases() {
     return {
         {"small torus",
          [] {
@@ -118,7 +118,7 @@ TEST_P(EveryPlane, PiecesAreClosedAtExactPositions) {
     ASSERT_TRUE(SliceTestMeshes::ExactlyOpenEdges(solid).empty()) << "the fixture itself is closed";
     int cuts = 0;
     for (const Plane& plane : PlaneTable(solid, GetParam().rings())) {
-        auto pieces = MeshSlicer::Slice(solid, plane.point, plane.normal, kCap);
+        auto pieces = MeshSlicer::Slice(solid, plane.point, plane.normal, kClosureCap);
         if (!pieces) continue;
         ++cuts;
         for (const Mesh* piece : {&pieces->first, &pieces->second}) {
@@ -131,7 +131,7 @@ TEST_P(EveryPlane, PiecesAreClosedAtExactPositions) {
     EXPECT_GT(cuts, 300) << "most planes cross the solid";
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshSlicer, EveryPlane, ::testing::ValuesIn(Cases()));
+INSTANTIATE_TEST_SUITE_P(MeshSlicer, EveryPlane, ::testing::ValuesIn(ClosureCases()));
 
 // The fine torus whose caps once showed a crack of a weld width, cut by the benchmark's plane and
 // by planes a fraction of a weld width from its rings (which once opened it).
@@ -144,7 +144,7 @@ TEST(MeshSlicer, AFineTorusIsCutIntoExactlyClosedPieces) {
         {vec3(0, -0.00752057927f, 0), vec3(-7.61880256e-06f, 1.00001144f, -1.01584028e-05f)},
     };
     for (const Plane& plane : planes) {
-        auto pieces = MeshSlicer::Slice(torus, plane.point, plane.normal, kCap);
+        auto pieces = MeshSlicer::Slice(torus, plane.point, plane.normal, kClosureCap);
         ASSERT_TRUE(pieces);
         EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->first).empty());
         EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(pieces->second).empty());
@@ -178,7 +178,7 @@ TEST(MeshSlicer, ACutUnderAConesApexGivesAClosedTipOrNothing) {
         for (const vec3& normal : {vec3(0, 1, 0), vec3(0.001f, 1, 0), vec3(0.3f, 1, 0.2f)}) {
             const Mesh cone = SliceTestMeshes::Cone(c.radius, 1, 16);
             const vec3 point(0, 1 - c.below * WeldWidth(cone), 0);
-            auto pieces = MeshSlicer::Slice(cone, point, normal, kCap);
+            auto pieces = MeshSlicer::Slice(cone, point, normal, kClosureCap);
             if (!pieces) continue;
             const Mesh& tip = pieces->second;
             EXPECT_TRUE(SliceTestMeshes::ExactlyOpenEdges(tip).empty()) << c.name;

@@ -1,4 +1,5 @@
 #include "platform/physics/internal/BuiltShape.h"
+#include "platform/physics/internal/BulletMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@ namespace {
 // Hulls grow by their margin: keep it small, pieces are only a few centimetres.
 constexpr btScalar kHullMargin = 0.005f;
 constexpr btScalar kBoxMargin = 0.04f;
-
-btVector3 ToBt(const vec3& v) { return btVector3(v.x, v.y, v.z); }
 
 std::unique_ptr<btCollisionShape> Box(const vec3& halfExtents) {
     auto box = std::make_unique<btBoxShape>(ToBt(halfExtents));
