@@ -23,13 +23,13 @@ namespace {
 using namespace whittle;
 using json = nlohmann::json;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kPaintingFrame = 1.0 / 60.0;
 
-json* FindObject(json& objects, const std::string& id) {
+json* FindSceneObject(json& objects, const std::string& id) {
     for (json& o : objects) {
         if (o.value("id", "") == id) return &o;
         if (o.contains("children"))
-            if (json* inner = FindObject(o["children"], id)) return inner;
+            if (json* inner = FindSceneObject(o["children"], id)) return inner;
     }
     return nullptr;
 }
@@ -63,7 +63,7 @@ struct PaintingStation {
         }
         std::ifstream in(Paths::assetDir() / "scenes/practice/finishing.json");
         json scene = json::parse(in);
-        for (json& c : (*FindObject(scene["objects"], "pumpkin"))["components"])
+        for (json& c : (*FindSceneObject(scene["objects"], "pumpkin"))["components"])
             if (c["type"] == "Paintable") c["textureWidth"] = c["textureHeight"] = size;
         world->Commit(SceneLoader(*world).StageJson(scene, "finishing.json"));
         Step(90);  // the camera arrives and the station starts
@@ -74,7 +74,7 @@ struct PaintingStation {
     ~PaintingStation() { world.reset(); }  // GL objects go while the context is still there
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Step(kFrame);
+        for (int i = 0; i < frames; ++i) world->Step(kPaintingFrame);
     }
     // A small circle round the press, on the painted face and off the carvable eyes; the colours
     // swap every frame so each stamp changes its texels again.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Plays LEVELS levels headless in one process and prints the memory curve; fails when resident
 # memory leaves 5 % of its size after level 10, when the levels' analytics roads differ, or when
-# LeakSanitizer finds a leak in the same run under the asan preset (SOAK_ASAN_LEVELS levels,
-# LEVELS unless set).
+# LeakSanitizer finds a leak in the same LEVELS levels played under the lsan preset (the leak
+# checker alone, near full speed). SOAK_ASAN_LEVELS=N also plays N levels under asan, which finds
+# memory errors as well but plays about thirty times slower.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 levels=${1:?usage: tools/soak.sh LEVELS}
-asan_levels=${SOAK_ASAN_LEVELS:-$levels}
+asan_levels=${SOAK_ASAN_LEVELS:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -72,20 +73,22 @@ release_soak() {
     check_roads "$work/release"
 }
 
-leak_check() {
-    build_preset asan
-    mkdir -p "$work/asan"
-    if ! ASAN_OPTIONS=detect_leaks=1 autoplay asan "$asan_levels" "$work/asan"; then
-        tail -40 "$work/asan/log.txt"
-        echo "soak: the asan run of $asan_levels levels failed"
+leak_check() {  # PRESET LEVELS
+    build_preset "$1"
+    mkdir -p "$work/$1"
+    local start=$SECONDS
+    if ! ASAN_OPTIONS=detect_leaks=1 autoplay "$1" "$2" "$work/$1"; then
+        tail -40 "$work/$1/log.txt"
+        echo "soak: the $1 run of $2 levels failed"
         return 1
     fi
-    if grep -q "LeakSanitizer" "$work/asan/log.txt"; then
-        grep -A20 "LeakSanitizer" "$work/asan/log.txt" | head -40
+    if grep -q "LeakSanitizer" "$work/$1/log.txt"; then
+        grep -A20 "LeakSanitizer" "$work/$1/log.txt" | head -40
         return 1
     fi
-    echo "soak: LeakSanitizer found nothing in $asan_levels levels"
+    echo "soak: LeakSanitizer ($1) found nothing in $2 levels, $((SECONDS - start)) s"
 }
 
 release_soak
-leak_check
+leak_check lsan "$levels"
+if [ "$asan_levels" -gt 0 ]; then leak_check asan "$asan_levels"; fi

@@ -55,7 +55,9 @@ TEST_F(Carving, EachControllerDrivesOnlyItsOwnBlendShapeUpToAHundred) {
         PointerUp(at_);
         Step();
         EXPECT_FLOAT_EQ(shapes().GetBlendShapeWeight(k), 100);
-        if (k == 0) EXPECT_EQ(shapes().GetBlendShapeWeight(1), 0);
+        if (k == 0) {
+            EXPECT_EQ(shapes().GetBlendShapeWeight(1), 0);
+        }
     }
 }
 

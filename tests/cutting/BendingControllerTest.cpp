@@ -107,7 +107,9 @@ TEST_F(GuidedSlicing, TheBenderIsOnlyEverPushedDownAndEachPushingFrameGivesOneCu
         Step();
         bool pushed = s.bender->transform().position().y < benderBefore;
         EXPECT_EQ(Cues() - cues, pushed ? 1 : 0) << "frame " << k;
-        if (pushed) EXPECT_NEAR(s.bender->transform().position().y, KnifeY(), 1e-6);
+        if (pushed) {
+            EXPECT_NEAR(s.bender->transform().position().y, KnifeY(), 1e-6);
+        }
     }
     float lowest = s.bender->transform().position().y;
     EXPECT_LT(lowest, kBenderStart);

@@ -183,8 +183,11 @@ TEST_F(DragAndDrop, OnceThePartHasEndedNoPieceCanBePickedUp) {
     PutOnPlace(9, 3);
     ASSERT_EQ(table->Get<PlacesManager>(), nullptr);
     // Pieces that never entered the strip were made draggable too; placed ones are done with it.
-    for (int i = 0; i < kSlots; ++i)
-        if (auto* dragable = pieces[i]->Get<DragableController>()) EXPECT_FALSE(dragable->enabled()) << i;
+    for (int i = 0; i < kSlots; ++i) {
+        if (auto* dragable = pieces[i]->Get<DragableController>()) {
+            EXPECT_FALSE(dragable->enabled()) << i;
+        }
+    }
     // Even a piece switched back on: the table it would be dragged to is gone.
     DragableController& dragable = *pieces[1]->Get<DragableController>();
     dragable.SetEnabled(true);

@@ -33,13 +33,22 @@ function startServer() {
   });
 }
 
+// The level sequencer of the road that every variant of level 1 places.
+function levelSequencer(objects) {
+  for (const o of objects) {
+    const found = (o.components || []).find((c) => c.type === 'Manager') || levelSequencer(o.children || []);
+    if (found) return found;
+  }
+  return null;
+}
+
 // What a played level 1 reports, as the desktop's level test reads it from the scene.
 function playedLevelOneRoad() {
-  const level = JSON.parse(readFileSync(path.join(root, 'assets/scenes/level1.json'), 'utf8'));
-  const parts = level.objects.find((o) => o.id === 'managers').components[0].managers.length;
-  const road = ['Start Level 1'];
-  for (let i = 0; i + 1 < parts; ++i) road.push(`Complete Level 1 Part ${i}`, `Start Level 1 Part ${i + 1}`);
-  return road.concat(['Complete Level 1 Part 6', 'Complete Level 1', 'Start Level 2']);
+  const road = JSON.parse(readFileSync(path.join(root, 'assets/prefabs/road.json'), 'utf8'));
+  const parts = levelSequencer(road.objects).managers.length;
+  const played = ['Start Level 1'];
+  for (let i = 0; i + 1 < parts; ++i) played.push(`Complete Level 1 Part ${i}`, `Start Level 1 Part ${i + 1}`);
+  return played.concat(['Complete Level 1 Part 6', 'Complete Level 1', 'Start Level 2']);
 }
 
 function roadOf(text) {

@@ -59,7 +59,9 @@ TEST_F(JobSystemTest, RangesAreWholeBatchesAndCoverEveryIndexOnce) {
         ASSERT_EQ(job.runs[i], 1) << i;
         if (job.rangeStarts[i] > 0) {
             EXPECT_EQ(i % batch, 0) << "a range starts inside a batch at " << i;
-            if (i + job.rangeStarts[i] < count) EXPECT_EQ(job.rangeStarts[i] % batch, 0) << i;
+            if (i + job.rangeStarts[i] < count) {
+                EXPECT_EQ(job.rangeStarts[i] % batch, 0) << i;
+            }
         }
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 using End = EndOfPathInstruction;
 
-class Paths : public TestWorld {
+class BezierPaths : public TestWorld {
 protected:
     BezierPath& Path(std::vector<vec3> points, bool closed = false) {
         BezierPath& p = Make("path").Add<BezierPath>();
@@ -27,7 +27,7 @@ protected:
     BezierPath& UnevenLine() { return Path({vec3(0), vec3(0.1f, 0, 0), vec3(0.2f, 0, 0), vec3(4, 0, 0)}); }
 };
 
-TEST_F(Paths, PointsAtTheEndsAndMiddleAndPastThemUnderEachRule) {
+TEST_F(BezierPaths, PointsAtTheEndsAndMiddleAndPastThemUnderEachRule) {
     BezierPath& path = UnevenLine();
     struct Case {
         float t;
@@ -49,7 +49,7 @@ TEST_F(Paths, PointsAtTheEndsAndMiddleAndPastThemUnderEachRule) {
     EXPECT_EQ(static_cast<int>(End::Stop), 2);
 }
 
-TEST_F(Paths, EqualStepsOfTheParameterAreEqualLengthsAlongACurve) {
+TEST_F(BezierPaths, EqualStepsOfTheParameterAreEqualLengthsAlongACurve) {
     // Two segments: an S-bend in the xy plane.
     BezierPath& path =
         Path({vec3(0), vec3(0, 3, 0), vec3(2, 3, 0), vec3(2, 0, 0), vec3(2, -3, 0), vec3(5, -1, 0), vec3(6, 0, 0)});
@@ -71,7 +71,7 @@ TEST_F(Paths, EqualStepsOfTheParameterAreEqualLengthsAlongACurve) {
     ExpectNear(path.GetPointAtTime(1, End::Stop), vec3(6, 0, 0));
 }
 
-TEST_F(Paths, PointsFollowTheObjectAndAChangedPathIsMeasuredAgain) {
+TEST_F(BezierPaths, PointsFollowTheObjectAndAChangedPathIsMeasuredAgain) {
     BezierPath& path = UnevenLine();
     path.transform().SetPosition(vec3(1, 2, 3));
     path.transform().SetEulerAngles(vec3(0, 90, 0));  // +x turns onto -z
@@ -81,7 +81,7 @@ TEST_F(Paths, PointsFollowTheObjectAndAChangedPathIsMeasuredAgain) {
     ExpectNear(path.GetPointAtTime(0.5f, End::Stop), vec3(1, 2, -1), 4e-3f);
 }
 
-TEST_F(Paths, AClosedPathLoopsBackToItsFirstAnchor) {
+TEST_F(BezierPaths, AClosedPathLoopsBackToItsFirstAnchor) {
     BezierPath& ring =
         Path({vec3(0), vec3(1, 1, 0), vec3(2, 1, 0), vec3(3, 0, 0), vec3(2, -1, 0), vec3(1, -1, 0)}, true);
     EXPECT_EQ(ring.segmentCount(), 2);
@@ -90,7 +90,7 @@ TEST_F(Paths, AClosedPathLoopsBackToItsFirstAnchor) {
     ExpectNear(ring.GetPointAtTime(1.5f, End::Loop), vec3(3, 0, 0), 2e-3f);
 }
 
-TEST_F(Paths, TooFewPointsGiveTheirFirstPointOrTheObjectsPlace) {
+TEST_F(BezierPaths, TooFewPointsGiveTheirFirstPointOrTheObjectsPlace) {
     BezierPath& empty = Path({});
     empty.transform().SetPosition(vec3(5, 0, 0));
     ExpectNear(empty.GetPointAtTime(0.3f), vec3(5, 0, 0));

@@ -13,7 +13,7 @@ struct PointerRecorder : Component {
     void OnPointerUp() override { log->push_back(object().name + " up"); }
 };
 
-using Log = std::vector<std::string>;
+using Entries = std::vector<std::string>;
 
 // A camera at z = -10 looking along +z; the screen's middle looks at the origin.
 class PointerTest : public PhysicsTest {
@@ -41,20 +41,20 @@ protected:
 TEST_F(PointerTest, PressDragEveryLaterHeldFrameReleaseToTheOwnerWherever) {
     PointerDown(kMiddle);
     Step();
-    EXPECT_EQ(log, (Log{"Piece down"}));
+    EXPECT_EQ(log, (Entries{"Piece down"}));
     Step();
     MoveTo(kAside);
     Step();
-    EXPECT_EQ(log, (Log{"Piece down", "Piece drag", "Piece drag"}));
+    EXPECT_EQ(log, (Entries{"Piece down", "Piece drag", "Piece drag"}));
     PointerUp(kAside);
     Step(2);
-    EXPECT_EQ(log, (Log{"Piece down", "Piece drag", "Piece drag", "Piece up"}));
+    EXPECT_EQ(log, (Entries{"Piece down", "Piece drag", "Piece drag", "Piece up"}));
 }
 
 TEST_F(PointerTest, NearestColliderTakesThePressAndNothingTakesMissedOnes) {
     piece->SetActive(false);
     Tap(kMiddle);
-    EXPECT_EQ(log, (Log{"Behind down", "Behind up"}));
+    EXPECT_EQ(log, (Entries{"Behind down", "Behind up"}));
     log.clear();
     Tap({5, 5});
     EXPECT_TRUE(log.empty());
@@ -67,18 +67,18 @@ TEST_F(PointerTest, DisabledHandlersAreSkippedAndAGoneOwnerEndsQuietly) {
     EXPECT_TRUE(log.empty());
     piece->Get<PointerRecorder>()->SetEnabled(true);
     Step();
-    EXPECT_EQ(log, (Log{"Piece drag"}));
+    EXPECT_EQ(log, (Entries{"Piece drag"}));
     Destroy(*piece);
     Step();
     PointerUp(kMiddle);
     Step();
-    EXPECT_EQ(log, (Log{"Piece drag"}));
+    EXPECT_EQ(log, (Entries{"Piece drag"}));
 }
 
 TEST_F(PointerTest, IgnoreRaycastLayerIsNotPressed) {
     piece->layer = "Ignore Raycast";
     Tap(kMiddle);
-    EXPECT_EQ(log, (Log{"Behind down", "Behind up"}));
+    EXPECT_EQ(log, (Entries{"Behind down", "Behind up"}));
 }
 
 }  // namespace

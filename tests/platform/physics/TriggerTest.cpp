@@ -12,7 +12,7 @@
 namespace whittle::test {
 namespace {
 
-using Log = std::vector<std::string>;
+using Entries = std::vector<std::string>;
 
 struct Volume {
     const char* name;
@@ -43,7 +43,7 @@ TEST_P(TriggerPassTest, OneEnterPerEntryOnBothSides) {
         }
     };
     moveTo(3, 30);
-    EXPECT_EQ(log, (Log{"Resting<Volume", "Volume<Resting"}));
+    EXPECT_EQ(log, (Entries{"Resting<Volume", "Volume<Resting"}));
     moveTo(-3, 30);
     EXPECT_EQ(log.size(), 4u);
 }
@@ -60,7 +60,7 @@ TEST_F(PhysicsTest, TweenedVolumeEntersOnceAndStaysInsideQuietly) {
     Record(volume);
     Tween::MoveZ(volume.transform(), 0, 0.5f, Ease::Linear);
     StepSeconds(1.5);
-    EXPECT_EQ(log, (Log{"Volume<Resting"}));
+    EXPECT_EQ(log, (Entries{"Volume<Resting"}));
     // Growing the volume's shape in place is the same pair.
     volume.Get<BoxCollider>()->size = vec3(2);
     volume.transform().SetLocalScale(vec3(1.5f));
@@ -106,7 +106,7 @@ TEST_F(PhysicsTest, BoxVolumeMeetsTriangleMeshAndMeshVolumeMeetsBox) {
     knife.transform().SetPosition({0, 0.9f, 0});
     stone.transform().SetPosition({5, 0, 0});  // inside the hull, touching no triangle
     Step();
-    EXPECT_EQ(log, (Log{"Piece<Knife", "Cup<Stone"}));
+    EXPECT_EQ(log, (Entries{"Piece<Knife", "Cup<Stone"}));
 }
 
 TEST_F(PhysicsTest, CreatedOverlappingEntersOnFirstStepInAwakeOrder) {
@@ -118,7 +118,7 @@ TEST_F(PhysicsTest, CreatedOverlappingEntersOnFirstStepInAwakeOrder) {
     TriggerRecorder& off = Record(first);
     off.SetEnabled(false);
     Step();
-    EXPECT_EQ(log, (Log{"First<Second", "Second<First"}));
+    EXPECT_EQ(log, (Entries{"First<Second", "Second<First"}));
 }
 
 TEST_F(PhysicsTest, OnlyEnabledCollidersOnActiveObjectsTakePart) {
@@ -150,7 +150,7 @@ TEST_F(PhysicsTest, FallingBodyEntersTriggerOnItsWay) {
     Record(volume);
     Record(ball);
     StepSeconds(2);
-    EXPECT_EQ(log, (Log{"Volume<Ball", "Ball<Volume"}));
+    EXPECT_EQ(log, (Entries{"Volume<Ball", "Ball<Volume"}));
     EXPECT_LT(ball.transform().position().y, -5);
 }
 
