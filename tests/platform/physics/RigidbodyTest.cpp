@@ -79,7 +79,7 @@ TEST_F(RigidbodyTest, IgnoredPairsPassThroughUntilTheyCollideAgain) {
     StepSeconds(0.5f);
     EXPECT_LT(crate->transform().position().y, 0);
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), hit));
+    ASSERT_TRUE(Physics::Raycast(Ray{{0, 5, 0}, {0, -1, 0}}, hit));
     EXPECT_EQ(&hit.collider->object(), &table);
 
     Object& second = Box("Second", {3, 3, 0});
