@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,13 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/GLRenderBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldSetup.h"
 #include "platform/settings/Settings.h"
+#include "platform/window/GameWindow.h"
 
 namespace {
 
@@ -52,9 +57,25 @@ std::string ActiveStation() {
     return "";
 }
 
-// Game-logic and physics milliseconds of every frame, by the station in play. No render system is
-// installed, so drawing costs nothing here. The lathe plays at the quality level 1 ships with.
-std::map<std::string, StationFrames> PlayLevels() {
+// Draws each frame into a real window and shows it, for the frame time a player sees.
+struct WindowDrawing {
+    std::unique_ptr<GameWindow> window;
+    std::string problem;
+
+    explicit WindowDrawing(World& world) {
+        window = GameWindow::Open("Whittle frame bench", Screen::width(), Screen::height(), problem);
+        if (window) world.AddSystem<RenderSystem>(std::make_unique<GLRenderBackend>());
+    }
+    void Present() {
+        window->PollEvents();
+        window->Present();
+    }
+};
+
+// Milliseconds of every frame, by the station in play. Headless, no render system is installed:
+// game logic and physics only. With `drawn`, each frame is also drawn into a window and shown.
+// The lathe plays at the quality level 1 ships with.
+std::map<std::string, StationFrames> PlayLevels(bool drawn, std::string& problem) {
     const fs::path data = fs::temp_directory_path() / ("whittle-bench-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
@@ -70,6 +91,14 @@ std::map<std::string, StationFrames> PlayLevels() {
     {
         World world;
         WorldSetup::InstallSystems(world);
+        std::optional<WindowDrawing> drawing;
+        if (drawn) {
+            drawing.emplace(world);
+            if (!drawing->window) {
+                problem = drawing->problem;
+                return {};
+            }
+        }
         Autoplayer player;
         world.SetInputFeed([&player] { player.Feed(); });
         SceneManager::LoadSceneNow(0);
@@ -78,6 +107,7 @@ std::map<std::string, StationFrames> PlayLevels() {
             const auto start = Clock::now();
             const double startCpu = MainThreadMs();
             world.Step(kFrame);
+            if (drawing) drawing->Present();
             frames[station].mainThread.push_back(MainThreadMs() - startCpu);
             frames[station].wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
@@ -86,9 +116,18 @@ std::map<std::string, StationFrames> PlayLevels() {
     return frames;
 }
 
-const std::map<std::string, StationFrames>& PlayedFrames() {
-    static const auto frames = PlayLevels();
-    return frames;
+struct PlayedRun {
+    std::map<std::string, StationFrames> frames;
+    std::string problem;
+};
+
+const PlayedRun& Played(bool drawn) {
+    static std::map<bool, PlayedRun> runs;
+    auto found = runs.find(drawn);
+    if (found != runs.end()) return found->second;
+    PlayedRun& run = runs[drawn];
+    run.frames = PlayLevels(drawn, run.problem);
+    return run;
 }
 
 double Quantile(std::vector<double> values, double q) {
@@ -98,10 +137,14 @@ double Quantile(std::vector<double> values, double q) {
 
 // Per station of level 1's three variants: median, 99th percentile and longest frame, in ms of the
 // wall clock, and the main thread's processor time. Run with `taskset -c 0,1` for two cores.
-void BM_StationFrame(benchmark::State& state, const std::string& station) {
-    for (auto _ : state) benchmark::DoNotOptimize(PlayedFrames());
-    auto found = PlayedFrames().find(station);
-    if (found == PlayedFrames().end()) return state.SkipWithError("the station never played");
+// BM_WindowStationFrame draws into a window as well (a display is needed; under Xvfb with
+// LIBGL_ALWAYS_SOFTWARE=1 it is the software renderer).
+void BM_StationFrame(benchmark::State& state, const std::string& station, bool drawn) {
+    for (auto _ : state) benchmark::DoNotOptimize(Played(drawn));
+    const PlayedRun& run = Played(drawn);
+    if (!run.problem.empty()) return state.SkipWithError(("no window: " + run.problem).c_str());
+    auto found = run.frames.find(station);
+    if (found == run.frames.end()) return state.SkipWithError("the station never played");
     const StationFrames& frames = found->second;
     state.counters["frames"] = static_cast<double>(frames.wall.size());
     state.counters["median_ms"] = Quantile(frames.wall, 0.5);
@@ -112,11 +155,13 @@ void BM_StationFrame(benchmark::State& state, const std::string& station) {
 }
 
 const bool registered = [] {
-    for (const char* station : {"arrival", "lathe", "knife", "slicing", "grater", "table", "finishing", "farewell"})
-        benchmark::RegisterBenchmark((std::string("BM_StationFrame/") + station).c_str(), BM_StationFrame,
-                                     std::string(station))
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+    for (bool drawn : {false, true})
+        for (const char* station : {"arrival", "lathe", "knife", "slicing", "grater", "table", "finishing", "farewell"})
+            benchmark::RegisterBenchmark(
+                (std::string(drawn ? "BM_WindowStationFrame/" : "BM_StationFrame/") + station).c_str(),
+                BM_StationFrame, std::string(station), drawn)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -92,6 +92,9 @@ before(async () => {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
+    // A wait for game time is one protocol call; on two cores level 1 takes longer than the
+    // default three minutes of wall time.
+    protocolTimeout: gameTimeout,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
            '--autoplay-policy=no-user-gesture-required'],
   });
