@@ -158,8 +158,8 @@ const bool registered = [] {
     for (bool drawn : {false, true})
         for (const char* station : {"arrival", "lathe", "knife", "slicing", "grater", "table", "finishing", "farewell"})
             benchmark::RegisterBenchmark(
-                (std::string(drawn ? "BM_WindowStationFrame/" : "BM_StationFrame/") + station).c_str(),
-                BM_StationFrame, std::string(station), drawn)
+                (std::string(drawn ? "BM_WindowStationFrame/" : "BM_StationFrame/") + station).c_str(), BM_StationFrame,
+                std::string(station), drawn)
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
     return true;
