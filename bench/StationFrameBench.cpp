@@ -47,7 +47,8 @@ double MainThreadMs() {
 struct StationFrames {
     std::vector<double> wall, mainThread;
 };
-constexpr int kLevels = 3;  // one of each variant
+constexpr int kLevels = 3;       // one of each variant
+constexpr int kDrawnLevels = 1;  // the software renderer takes minutes for one
 
 std::string ActiveStation() {
     if (!Manager::singleton.alive() || Manager::singleton->activatedPart() < 0) return "";
@@ -102,7 +103,8 @@ std::map<std::string, StationFrames> PlayLevels(bool drawn, std::string& problem
         Autoplayer player;
         world.SetInputFeed([&player] { player.Feed(); });
         SceneManager::LoadSceneNow(0);
-        while (player.levelsCompleted() < kLevels && player.Stalled().empty()) {
+        const int levels = drawn ? kDrawnLevels : kLevels;
+        while (player.levelsCompleted() < levels && player.Stalled().empty()) {
             const std::string station = ActiveStation();
             const auto start = Clock::now();
             const double startCpu = MainThreadMs();

@@ -45,6 +45,7 @@ struct ColliderEntry {
     BodyEntry* owner = nullptr;
     btTransform pose = btTransform::getIdentity();
     uint64_t followedStamp = 0;  // the transform's world stamp when it was last followed
+    uint64_t placement = 0;      // counts the changes of the shape or pose that queries see
     vec3 position{0, 0, 0};
     quat rotation{1, 0, 0, 0};
 
@@ -248,6 +249,7 @@ struct PhysicsWorld::State {
         e.shape = std::move(next);
         e.wanted = wanted;
         e.built = true;
+        ++e.placement;
         LeaveWorlds(e);
     }
 
@@ -265,6 +267,7 @@ struct PhysicsWorld::State {
             e.position = position;
             e.rotation = rotation;
             e.pose = btTransform(ToBt(rotation), ToBt(position));
+            ++e.placement;
         }
         e.followedStamp = t.worldStamp();
         const btTransform& pose = e.pose;
@@ -417,8 +420,32 @@ struct PhysicsWorld::State {
 
     // ---- Trigger pairs ----
 
+    // A pair's last contact test, kept while neither side's shape or pose changes: volumes that
+    // rest against their neighbours would otherwise be tested again on every step.
+    struct PairTest {
+        uint64_t firstPlacement = 0, secondPlacement = 0;
+        bool found = false;
+        btScalar nearest = 0;
+        bool Within(btScalar limit) const { return found && nearest <= limit; }
+    };
+    std::map<TriggerPairs::Pair, PairTest> pairTests;
+
+    PairTest Test(ColliderEntry& a, ColliderEntry& b, const TriggerPairs::Pair& pair,
+                  std::map<TriggerPairs::Pair, PairTest>& tested) {
+        const ColliderEntry& first = a.serial < b.serial ? a : b;
+        const ColliderEntry& second = a.serial < b.serial ? b : a;
+        auto kept = pairTests.find(pair);
+        if (kept != pairTests.end() && kept->second.firstPlacement == first.placement &&
+            kept->second.secondPlacement == second.placement)
+            return tested[pair] = kept->second;
+        OverlapTest test(kLeaveGap);
+        queries.contactPairTest(&a.query, &b.query, test);
+        return tested[pair] = PairTest{first.placement, second.placement, test.found, test.nearest};
+    }
+
     std::set<TriggerPairs::Pair> Overlaps() {
         std::set<TriggerPairs::Pair> overlapping;
+        std::map<TriggerPairs::Pair, PairTest> tested;
         for (auto& e : colliders) {
             if (!e->inQuery || !e->collider->isTrigger) continue;
             btVector3 mn, mx;
@@ -432,11 +459,10 @@ struct PhysicsWorld::State {
                 if (o->owner && o->owner == e->owner) continue;
                 const TriggerPairs::Pair pair = TriggerPairs::Of(e->serial, o->serial);
                 if (overlapping.count(pair)) continue;
-                OverlapTest test(kLeaveGap);
-                queries.contactPairTest(&e->query, &o->query, test);
-                if (test.Within(pairs.Has(pair) ? kLeaveGap : 0)) overlapping.insert(pair);
+                if (Test(*e, *o, pair, tested).Within(pairs.Has(pair) ? kLeaveGap : 0)) overlapping.insert(pair);
             }
         }
+        pairTests = std::move(tested);
         return overlapping;
     }
 
