@@ -20,8 +20,11 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles, int subMesh) {
 
 // Each face adds its unnormalised normal, so larger faces weigh more.
 void Mesh::RecalculateNormals() {
-    // Summed in double: the cross products of a mesh 1e19 wide are past the largest float.
-    std::vector<glm::dvec3> sum(vertices.size(), glm::dvec3(0));
+    // Summed in double: the cross products of a mesh 1e19 wide are past the largest float. The
+    // sums are kept between calls: a turned piece takes new normals every held frame, and a fresh
+    // buffer that large would come from the system page by page each time.
+    thread_local std::vector<glm::dvec3> sum;
+    sum.assign(vertices.size(), glm::dvec3(0));
     for (const auto& sub : subMeshes)
         for (size_t t = 0; t + 2 < sub.size(); t += 3) {
             uint32_t a = sub[t], b = sub[t + 1], c = sub[t + 2];
