@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Lifetime.h"
@@ -75,11 +76,19 @@ private:
 
 namespace whittle {
 
+// A component of exactly T is found by its type's name pointer, unique within the program; only
+// the others need dynamic_cast's walk through the class tree, whose name compares are strcmp.
+template <class T>
+T* ComponentAs(Component* c) {
+    if (typeid(*c).name() == typeid(T).name()) return static_cast<T*>(c);
+    return dynamic_cast<T*>(c);
+}
+
 template <class T>
 T* Object::Get() const {
     for (const auto& c : components_)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -88,7 +97,7 @@ std::vector<T*> Object::GetAll() const {
     std::vector<T*> all;
     for (const auto& c : components_)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) all.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) all.push_back(t);
     return all;
 }
 
