@@ -3,13 +3,9 @@
 # --single-thread only the single-thread one. WHITTLE_JOBS limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/setup_web.sh "$@"  # refuses any option but --single-thread
 presets=(web web-threads)
-case "${1:-}" in
-    "") ;;
-    --single-thread) presets=(web) ;;
-    *) echo "build_web: unknown option '$1' (only --single-thread)" >&2; exit 2 ;;
-esac
-bash tools/setup_web.sh "$@"
+if [ "${1:-}" = --single-thread ]; then presets=(web); fi
 export NODE_PATH=/usr/share/nodejs
 jobs=(${WHITTLE_JOBS:+-j "$WHITTLE_JOBS"})
 for preset in "${presets[@]}"; do

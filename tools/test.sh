@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Tests that play whole levels through the `whittle` binary: minutes each under the sanitizers.
-# The soak (tools/soak.sh) plays the game binary under asan instead.
+# The soak (tools/soak.sh) plays the game binary under lsan instead.
 WHOLE_LEVEL_RUNS='^(AutoplayedLevel|LevelScreenshot|WhittleBinary)\.'
 
 build_preset() {

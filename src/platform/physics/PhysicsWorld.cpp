@@ -592,9 +592,9 @@ void PhysicsWorld::Reshape(const Collider& collider) {
 
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
     State& s = *state_;
-    if (!s.byCollider.count(&a) || !s.byCollider.count(&b)) return;
-    if (s.ignored.Set(a, b, ignore) && ignore) s.DropTouching(a, b);
-    if (!ignore) s.wakeBodies = true;
+    if (!s.byCollider.count(&a) || !s.byCollider.count(&b) || !s.ignored.Set(a, b, ignore)) return;
+    if (ignore) s.DropTouching(a, b);
+    else s.wakeBodies = true;
 }
 
 // ---- Bodies ----

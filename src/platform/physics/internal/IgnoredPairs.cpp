@@ -23,8 +23,4 @@ void IgnoredPairs::Forget(const Collider& collider) {
     std::erase_if(pairs_, [&](const Pair& p) { return p.first == &collider || p.second == &collider; });
 }
 
-bool IgnoredPairs::Contains(const Collider& a, const Collider& b) const {
-    return std::find(pairs_.begin(), pairs_.end(), Ordered(a, b)) != pairs_.end();
-}
-
 }  // namespace whittle

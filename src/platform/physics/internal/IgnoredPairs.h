@@ -13,7 +13,6 @@ public:
     // Adds the pair, or with `ignore` false takes it out; true when that changed anything.
     bool Set(const Collider& a, const Collider& b, bool ignore);
     void Forget(const Collider& collider);
-    bool Contains(const Collider& a, const Collider& b) const;
     bool empty() const { return pairs_.empty(); }
 
     using Pair = std::pair<const Collider*, const Collider*>;
