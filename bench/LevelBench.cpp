@@ -1,65 +1,74 @@
+#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
-#include "InputScript.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Random.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Time.h"
-#include "platform/core/World.h"
-#include "platform/render/NullRenderBackend.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/scene/WorldSetup.h"
-#include "platform/settings/Settings.h"
+#include "LevelOne.h"
+#include "platform/render/GLRenderBackend.h"
+#include "platform/render/OffscreenContext.h"
 
 namespace {
 namespace fs = std::filesystem;
-constexpr double kStep = 1.0 / 60;
-constexpr int kLevelOneFrames = 72 * 60;  // the input script's last event is at 71.1 s
+using whittle::LevelOne;
 
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(p * (values.size() - 1))];
+void TimedStep(LevelOne& level, std::vector<double>& milliseconds) {
+    const auto start = std::chrono::steady_clock::now();
+    level.world().Step(LevelOne::kStep);
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
-// Level 1 played by the headless runner's input script, one undrawn step per iteration: the
-// native figure that the web page's timed steps (whittle_timed_step) are held against.
-void BM_LevelOneStep(benchmark::State& state) {
-    const fs::path data = fs::temp_directory_path() / "whittle-level-bench";
-    fs::remove_all(data);
-    fs::create_directories(data);
-    whittle::Paths::SetDataDir(data);
-    whittle::Paths::SetAssetDir(WHITTLE_ASSET_DIR);
-    whittle::SceneManager::UseBuild(whittle::BuildList::Load(whittle::Paths::assetDir() / "build.json"));
-    whittle::Settings::Reload();
-    whittle::Random::Seed(1);
-    whittle::Screen::SetSize(540, 960);
-    whittle::Time::Reset();
-    whittle::InputScript script = whittle::InputScript::Load(WHITTLE_BENCH_FIXTURES "/play_level1.json");
-    whittle::World world;
-    whittle::WorldSetup::InstallSystems(world);
-    world.AddSystem<whittle::RenderSystem>(std::make_unique<whittle::NullRenderBackend>());
-    world.SetInputFeed([&script] { script.Feed(whittle::Time::time()); });
-    whittle::SceneManager::LoadSceneNow(0);
+void Report(benchmark::State& state, const std::vector<double>& milliseconds) {
+    state.counters["median_ms"] = LevelOne::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = LevelOne::Percentile(milliseconds, 0.99);
+}
 
+// One undrawn step per iteration, by a thread that never sleeps: the native figure that the
+// WebAssembly step harness (whittle_level_steps) is held against.
+void BM_LevelOneStep(benchmark::State& state) {
+    LevelOne level(fs::temp_directory_path() / "whittle-level-bench");
+    std::vector<double> milliseconds;
+    for (auto _ : state) TimedStep(level, milliseconds);
+    Report(state, milliseconds);
+}
+BENCHMARK(BM_LevelOneStep)->Iterations(LevelOne::kFrames)->Unit(benchmark::kMillisecond);
+
+// The same steps in the rhythm of bench/web/page_steps.mjs (six steps a frame): each 1/60 s frame
+// runs five undrawn steps, timed, then one drawn by the software renderer into an offscreen
+// framebuffer and waited for, as a window's buffer swap waits for it, and the thread sleeps until
+// the next frame is due. A thread that wakes from sleep starts slower, so this is the native
+// figure that the page's timed steps (whittle_timed_step) are held against.
+void BM_LevelOneInFrames(benchmark::State& state) {
+    constexpr int kStepsPerFrame = 6;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    std::string problem;
+    auto offscreen = whittle::OffscreenContext::Create(540, 960, problem);
+    if (!offscreen) return state.SkipWithError(("no offscreen context: " + problem).c_str());
+    auto gl = std::make_unique<whittle::GLRenderBackend>();
+    gl->SetTarget(offscreen->framebuffer());
+    std::unique_ptr<whittle::RenderBackend> drawing = std::move(gl);
+
+    LevelOne level(fs::temp_directory_path() / "whittle-level-frames-bench");
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        world.Step(kStep);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        auto due = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < LevelOne::kFrames / kStepsPerFrame; ++frame) {
+            for (int i = 1; i < kStepsPerFrame; ++i) TimedStep(level, milliseconds);
+            drawing = level.render().SetBackend(std::move(drawing));
+            level.world().Step(LevelOne::kStep);
+            glFinish();
+            drawing = level.render().SetBackend(std::move(drawing));
+            // As an animation frame: the next one is due at the first frame boundary still ahead.
+            do due += kFrame;
+            while (due < std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(due);
+        }
     }
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-    fs::remove_all(data);
+    Report(state, milliseconds);
 }
-BENCHMARK(BM_LevelOneStep)->Iterations(kLevelOneFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelOneInFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,3 +19,10 @@ target_compile_definitions(whittle_tests PRIVATE WHITTLE_TEST_FIXTURES="${CMAKE_
 # Synchronous instantiation: this emscripten would fetch() the file, which node takes for a URL.
 target_link_options(whittle_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 add_test(NAME whittle_tests COMMAND node "$<TARGET_FILE:whittle_tests>")
+
+# Level 1 under node, step by step, to hold against BM_LevelOneStep without a browser.
+add_executable(whittle_level_steps EXCLUDE_FROM_ALL bench/web/LevelStepsMain.cpp app/InputScript.cpp)
+target_include_directories(whittle_level_steps PRIVATE ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/bench)
+target_link_libraries(whittle_level_steps PRIVATE whittle_game whittle_platform)
+target_compile_definitions(whittle_level_steps PRIVATE WHITTLE_BENCH_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+target_link_options(whittle_level_steps PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)

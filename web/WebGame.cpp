@@ -18,6 +18,7 @@
 #include "platform/scene/WorldSetup.h"
 #include "platform/settings/Settings.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/WebCanvas.h"
 #include "platform/window/WebHaptics.h"
 
 namespace whittle {
@@ -75,6 +76,9 @@ double WebGame::NextStep(double now) {
 }
 
 void WebGame::Frame() {
+    // The page lays the canvas out between animation frames: one fit a frame sees every change,
+    // where one a step would ask the page for its layout again in every step.
+    WebCanvas::Fit();
     const double step = NextStep(window_->Seconds());
     for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
     world_->Step(step);

@@ -3,35 +3,18 @@
 // the picture of the station and the progress after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchBrowser, levelOneLastEvent as lastEvent, levelOneScript as script, openGame as openAt, phone,
+         playWithTouches, root, startServer, timedSteps, waitForGameTime as waitAt } from './page.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const buildDir = process.env.WHITTLE_WEB_BUILD || path.join(root, 'build/web');
 const shots = process.env.WHITTLE_WEB_SHOTS || path.join(buildDir, 'smoke');
-const script = JSON.parse(readFileSync(path.join(root, 'tests/fixtures/play_level1.json'), 'utf8'));
-const lastEvent = Math.max(...script.map((e) => e.t));
 const dt = 1 / 60;
-const phone = { width: 360, height: 640, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true };
 const gameTimeout = 15 * 60 * 1000;
 
 let server, address, browser, profile;
-
-function startServer() {
-  return new Promise((resolve, reject) => {
-    server = spawn('python3', [path.join(root, 'tools/serve_web.py'), '--dir', buildDir, '--port', '0', '--quiet']);
-    server.stderr.on('data', (d) => process.stderr.write(d));
-    server.stdout.on('data', (d) => {
-      const m = /http:\/\/[0-9.]+:[0-9]+/.exec(d.toString());
-      if (m) resolve(m[0]);
-    });
-    server.on('exit', (code) => reject(new Error(`serve_web.py ended with ${code}`)));
-  });
-}
 
 // The level sequencer of the road that every variant of level 1 places.
 function levelSequencer(objects) {
@@ -55,14 +38,8 @@ function roadOf(text) {
   return text.trim().split('\n').map((line) => { const j = JSON.parse(line); return `${j.status} ${j.text}`; });
 }
 
-async function openGame(page, query) {
-  await page.goto(`${address}/whittle.html${query}`, { waitUntil: 'load' });
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun && Module._whittle_frame_count() > 2,
-                             { timeout: 120000, polling: 100 });
-}
-
-const waitForGameTime = (page, t) =>
-  page.waitForFunction((t) => Module._whittle_game_time() >= t, { timeout: gameTimeout, polling: 200 }, t);
+const openGame = (page, query) => openAt(page, address, query);
+const waitForGameTime = (page, t) => waitAt(page, t, gameTimeout);
 
 // Reads a file of the data folder straight from IndexedDB, where IDBFS keeps it across reloads.
 function readStored(page, file) {
@@ -85,19 +62,11 @@ function pictureVariety(png) {
 }
 
 before(async () => {
-  address = await startServer();
+  ({ server, address } = await startServer(buildDir));
   mkdirSync(shots, { recursive: true });
   profile = mkdtempSync(path.join(tmpdir(), 'whittle-chromium-'));
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    // A wait for game time is one protocol call; on two cores level 1 takes longer than the
-    // default three minutes of wall time.
-    protocolTimeout: gameTimeout,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-           '--autoplay-policy=no-user-gesture-required'],
-  });
+  // On two cores level 1 takes longer than the default three minutes of wall time.
+  browser = await launchBrowser(profile, gameTimeout);
 });
 
 after(async () => {
@@ -118,27 +87,7 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   assert.deepEqual(size, [540, 960], 'the canvas is its CSS box times devicePixelRatio');
 
-  // Each step reads the pointer at its game time, so the touches land on the frames they do headless.
-  await page.evaluate((events) => {
-    const canvas = Module.canvas;
-    let next = 0, touch = null;
-    const fire = (type, e) => {
-      const box = canvas.getBoundingClientRect();
-      const x = box.left + (e[0] / canvas.width) * box.width, y = box.top + (1 - e[1] / canvas.height) * box.height;
-      touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y, screenX: x, screenY: y });
-      const held = type === 'touchend' ? [] : [touch];
-      canvas.dispatchEvent(new TouchEvent(type, { touches: held, targetTouches: held, changedTouches: [touch],
-                                                  bubbles: true, cancelable: true }));
-    };
-    Module.whittleBeforeInput = (time) => {
-      while (next < events.length && time >= events[next].t - 1e-6) {
-        const e = events[next++];
-        if (e.down) fire('touchstart', e.down);
-        else if (e.move) fire('touchmove', e.move);
-        else fire('touchend', e.up);
-      }
-    };
-  }, script);
+  await playWithTouches(page, script);
 
   await waitForGameTime(page, 12);
   const station = await page.screenshot({ path: path.join(shots, 'station.png') });
@@ -150,8 +99,7 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   assert.deepEqual(road, playedLevelOneRoad());
   assert.match(await readStored(page, '/data/settings.json'), /"Level": 2/);
   assert.ok(await page.evaluate(() => Module.whittleHapticCount) > 0, 'the haptic cues reached the page');
-  writeFileSync(path.join(shots, 'step-ms.json'), JSON.stringify(await page.evaluate(() =>
-    Array.from({ length: Module._whittle_timed_steps() }, (_, i) => Module._whittle_timed_step(i)))));
+  writeFileSync(path.join(shots, 'step-ms.json'), JSON.stringify(await timedSteps(page)));
 
   // A reload goes on from what IndexedDB kept: the launch closes level 2 and starts level 3, as a
   // second launch does on the desktop; a lost store would start from level 1 again.

@@ -73,15 +73,16 @@ private:
 }  // namespace whittle
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 
 namespace whittle {
 
-// A component of exactly T is found by its type's name pointer, unique within the program; only
-// the others need dynamic_cast's walk through the class tree, whose name compares are strcmp.
+// A component of exactly T is found by its type's name pointer, unique within the program; the
+// others by the cast that their dynamic type is known to need.
 template <class T>
 T* ComponentAs(Component* c) {
     if (typeid(*c).name() == typeid(T).name()) return static_cast<T*>(c);
-    return dynamic_cast<T*>(c);
+    return ComponentCast<T>::From(c);
 }
 
 template <class T>

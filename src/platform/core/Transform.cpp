@@ -28,8 +28,12 @@ void Transform::SetPositionAndRotation(const vec3& p, const quat& q) {
 }
 
 mat4 Transform::localToWorldMatrix() const {
-    mat4 local =
-        glm::translate(mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(mat4(1), localScale_);
+    // Translation times rotation times scale, written out: the same values without two products.
+    mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = vec4(localPosition_, 1);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

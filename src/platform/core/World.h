@@ -126,7 +126,7 @@ inline void KeepAcrossLoads(Object& object) { World::current().KeepAcrossLoads(o
 template <class T>
 T* World::FindComponent() const {
     for (Component* c : index_.Of<T>(objects_))
-        if (c->alive() && InRunningWorld(c->object())) return dynamic_cast<T*>(c);
+        if (c->alive() && InRunningWorld(c->object())) return ComponentAs<T>(c);
     return nullptr;
 }
 
@@ -134,7 +134,7 @@ template <class T>
 std::vector<T*> World::FindComponents() const {
     std::vector<T*> all;
     for (Component* c : index_.Of<T>(objects_))
-        if (c->alive() && InRunningWorld(c->object())) all.push_back(dynamic_cast<T*>(c));
+        if (c->alive() && InRunningWorld(c->object())) all.push_back(ComponentAs<T>(c));
     return all;
 }
 

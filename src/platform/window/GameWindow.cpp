@@ -132,9 +132,6 @@ GameWindow::~GameWindow() = default;
 
 bool GameWindow::PollEvents() {
     Platform& p = *platform_;
-#ifdef __EMSCRIPTEN__
-    WebCanvas::Fit();
-#endif
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {

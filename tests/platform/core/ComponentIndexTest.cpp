@@ -8,6 +8,13 @@ namespace {
 struct Tool : Component {};
 struct Blade : Tool {};
 struct Other : Component {};
+struct Labelled {
+    virtual ~Labelled() = default;
+    int label = 7;
+};
+// Its Component part does not start it, so a cast from Component to it moves the pointer.
+struct Marked : Labelled, Tool {};
+struct Stamped : Marked {};
 
 using ComponentIndexTest = TestWorld;
 
@@ -44,6 +51,26 @@ TEST_F(ComponentIndexTest, StagedObjectsShowOnlyOnceCommitted) {
     EXPECT_TRUE(world().FindComponents<Tool>().empty());
     world().Commit({&staged});
     EXPECT_EQ(world().FindComponent<Tool>(), &tool);
+}
+
+// Casts are remembered per dynamic type, so asking again, after the answer was "none" or after a
+// moved pointer, must give what dynamic_cast gives.
+TEST_F(ComponentIndexTest, GetFindsSubtypesByTheSameCastEveryTime) {
+    Object& object = Make("object");
+    Other& other = object.Add<Other>();
+    Stamped& stamped = object.Add<Stamped>();
+    Blade& blade = object.Add<Blade>();
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(object.Get<Tool>(), static_cast<Tool*>(&stamped));
+        EXPECT_EQ(object.Get<Marked>(), static_cast<Marked*>(&stamped));
+        EXPECT_EQ(object.Get<Marked>()->label, 7);
+        EXPECT_EQ(object.GetAll<Tool>(), (std::vector<Tool*>{&stamped, &blade}));
+        EXPECT_EQ(object.Get<Other>(), &other);
+        EXPECT_EQ(Make("empty").Get<Blade>(), nullptr);
+    }
+    Destroy(stamped);
+    EXPECT_EQ(object.Get<Tool>(), &blade);
+    EXPECT_EQ(object.Get<Marked>(), nullptr);
 }
 
 }  // namespace

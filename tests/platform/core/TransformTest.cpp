@@ -27,6 +27,27 @@ TEST_F(Transforms, LookRotationAndFromToFollowTheConventions) {
     ExpectNear(Math::LookRotation(Math::Up()) * Math::Forward(), Math::Up());  // parallel to up
 }
 
+TEST_F(Transforms, WorldMatrixIsTheProductOfEachLevelsTranslationRotationAndScale) {
+    Object& parent = Make("parent");
+    parent.transform().SetLocalPosition(vec3(1, -2, 3));
+    parent.transform().SetLocalRotation(Math::Euler(10, 70, -25));
+    parent.transform().SetLocalScale(vec3(2, 0.5f, -1));
+    Object& child = Make("child");
+    child.transform().SetParent(&parent.transform(), false);
+    child.transform().SetLocalPosition(vec3(-4, 0.25f, 7));
+    child.transform().SetLocalRotation(Math::Euler(-40, 5, 130));
+    child.transform().SetLocalScale(vec3(3, 1, 0.2f));
+    auto trs = [](const Transform& t) {
+        return glm::translate(mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(mat4(1), t.localScale());
+    };
+    const mat4 expected = trs(parent.transform()) * trs(child.transform());
+    const mat4 actual = child.transform().localToWorldMatrix();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(actual[c][r], expected[c][r], 1e-5f) << "column " << c << " row " << r;
+    ExpectNear(child.transform().TransformPoint(vec3(1, 2, 3)), vec3(expected * vec4(1, 2, 3, 1)), 1e-4f);
+}
+
 TEST_F(Transforms, ParentChangesKeepTheWorldPose) {
     Object& parent = Make("parent");
     parent.transform().SetPosition(vec3(1, 2, 3));

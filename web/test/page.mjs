@@ -1,0 +1,75 @@
+// What the smoke test and the page benchmark share: the server, the browser, the game page and
+// the touches of the headless runner's input script.
+import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const phone = { width: 360, height: 640, deviceScaleFactor: 1.5, isMobile: true, hasTouch: true };
+export const levelOneScript = JSON.parse(readFileSync(path.join(root, 'tests/fixtures/play_level1.json'), 'utf8'));
+export const levelOneLastEvent = Math.max(...levelOneScript.map((e) => e.t));
+
+// Serves the build folder on a free port; resolves to the server and its address.
+export function startServer(buildDir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(root, 'tools/serve_web.py'), '--dir', buildDir, '--port', '0', '--quiet']);
+    server.stderr.on('data', (d) => process.stderr.write(d));
+    server.stdout.on('data', (d) => {
+      const m = /http:\/\/[0-9.]+:[0-9]+/.exec(d.toString());
+      if (m) resolve({ server, address: m[0] });
+    });
+    server.on('exit', (code) => reject(new Error(`serve_web.py ended with ${code}`)));
+  });
+}
+
+// Headless Chromium with WebGL2 on SwiftShader. A wait for game time is one protocol call, so the
+// protocol waits as long as the caller's longest wait.
+export function launchBrowser(profile, protocolTimeout) {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    protocolTimeout,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+           '--autoplay-policy=no-user-gesture-required'],
+  });
+}
+
+export async function openGame(page, address, query) {
+  await page.goto(`${address}/whittle.html${query}`, { waitUntil: 'load' });
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun && Module._whittle_frame_count() > 2,
+                             { timeout: 120000, polling: 100 });
+}
+
+export const waitForGameTime = (page, t, timeout) =>
+  page.waitForFunction((t) => Module._whittle_game_time() >= t, { timeout, polling: 200 }, t);
+
+// Each step reads the pointer at its game time, so the touches land on the frames they do headless.
+export function playWithTouches(page, events) {
+  return page.evaluate((events) => {
+    const canvas = Module.canvas;
+    let next = 0, touch = null;
+    const fire = (type, e) => {
+      const box = canvas.getBoundingClientRect();
+      const x = box.left + (e[0] / canvas.width) * box.width, y = box.top + (1 - e[1] / canvas.height) * box.height;
+      touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y, screenX: x, screenY: y });
+      const held = type === 'touchend' ? [] : [touch];
+      canvas.dispatchEvent(new TouchEvent(type, { touches: held, targetTouches: held, changedTouches: [touch],
+                                                  bubbles: true, cancelable: true }));
+    };
+    Module.whittleBeforeInput = (time) => {
+      while (next < events.length && time >= events[next].t - 1e-6) {
+        const e = events[next++];
+        if (e.down) fire('touchstart', e.down);
+        else if (e.move) fire('touchmove', e.move);
+        else fire('touchend', e.up);
+      }
+    };
+  }, events);
+}
+
+// The milliseconds of every step the page timed.
+export const timedSteps = (page) =>
+  page.evaluate(() => Array.from({ length: Module._whittle_timed_steps() }, (_, i) => Module._whittle_timed_step(i)));
