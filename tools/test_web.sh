@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build_web.sh "$@"
 NODE_PATH=/usr/share/nodejs ctest --preset web
-(cd web/test && node --test)
+(cd web/test && node --test ./*.test.mjs)  # page.mjs holds what the tests share

@@ -1,8 +1,10 @@
 // Level 1 in headless Chromium on SwiftShader, played by the headless runner's input script: each
 // animation frame runs STEPS world steps, of which all but the drawn last one are timed. Prints
 // the median and the 99th percentile of those steps in milliseconds, and the page's frame rate.
-// Hold it against BM_LevelOneInFrames, which keeps the same rhythm natively.
-//   node bench/web/page_steps.mjs [--steps N] [--build DIR]
+// Hold it against BM_LevelOneInFrames, which keeps the same rhythm natively. With --threads the
+// page may load the threaded build (the web-threads preset built), as a cross-origin isolated
+// page does.
+//   node bench/web/page_steps.mjs [--steps N] [--threads] [--build DIR]
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -10,7 +12,7 @@ import { parseArgs } from 'node:util';
 import { launchBrowser, levelOneLastEvent, levelOneScript, openGame, phone, playWithTouches, root, startServer,
          timedSteps, waitForGameTime } from '../../web/test/page.mjs';
 
-const { values } = parseArgs({ options: { steps: { type: 'string', default: '6' },
+const { values } = parseArgs({ options: { steps: { type: 'string', default: '6' }, threads: { type: 'boolean' },
                                           build: { type: 'string', default: path.join(root, 'build/web') } } });
 const steps = Number(values.steps);
 if (!Number.isInteger(steps) || steps < 2) {
@@ -26,17 +28,18 @@ const browser = await launchBrowser(profile, timeout);
 try {
   const page = await browser.newPage();
   await page.setViewport(phone);
-  await openGame(page, address, `?dt=${1 / 60}&steps=${steps}&threads=0`);
+  await openGame(page, address, `?dt=${1 / 60}&steps=${steps}${values.threads ? '' : '&threads=0'}`);
+  const build = await page.evaluate(() => Array.from(document.scripts, (s) => s.src).join(' '));
   await playWithTouches(page, levelOneScript);
   const frames = () => page.evaluate(() => [Module._whittle_frame_count(), performance.now()]);
   const [firstFrame, firstMs] = await frames();
   await waitForGameTime(page, levelOneLastEvent + 0.5, timeout);
   const [lastFrame, lastMs] = await frames();
-  // Every drawn frame is one game frame after the first of its undrawn steps.
+  // The game counts every step as a frame; the page draws one step in each batch of `steps`.
   const drawn = (lastFrame - firstFrame) / steps;
   const ms = (await timedSteps(page)).sort((a, b) => a - b);
   console.log(`steps ${ms.length} median_ms ${percentile(ms, 0.5).toFixed(4)} p99_ms ${percentile(ms, 0.99).toFixed(4)} ` +
-              `fps ${(drawn / ((lastMs - firstMs) / 1000)).toFixed(1)}`);
+              `fps ${(drawn / ((lastMs - firstMs) / 1000)).toFixed(1)} ${/whittle-threads\.js/.test(build) ? 'threaded' : 'single-thread'}`);
 } finally {
   await browser.close();
   server.kill();
