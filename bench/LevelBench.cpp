@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "LevelOne.h"
+#include "Quantile.h"
 #include "platform/render/GLRenderBackend.h"
 #include "platform/render/OffscreenContext.h"
 
 namespace {
 namespace fs = std::filesystem;
 using whittle::LevelOne;
+using whittle::Quantile;
 
 void TimedStep(LevelOne& level, std::vector<double>& milliseconds) {
     const auto start = std::chrono::steady_clock::now();
@@ -22,8 +24,8 @@ void TimedStep(LevelOne& level, std::vector<double>& milliseconds) {
 }
 
 void Report(benchmark::State& state, const std::vector<double>& milliseconds) {
-    state.counters["median_ms"] = LevelOne::Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = LevelOne::Percentile(milliseconds, 0.99);
+    state.counters["median_ms"] = Quantile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Quantile(milliseconds, 0.99);
 }
 
 // One undrawn step per iteration, by a thread that never sleeps: the native figure that the

@@ -1,23 +1,16 @@
 #pragma once
 // Level 1 played by the headless runner's input script, undrawn, in a data folder of its own: what
 // the native level benchmarks and the WebAssembly step harness both step through.
-#include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
+#include "FreshGame.h"
 #include "InputScript.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Random.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldSetup.h"
-#include "platform/settings/Settings.h"
 
 namespace whittle {
 
@@ -27,15 +20,7 @@ public:
     static constexpr int kFrames = 72 * 60;  // the input script's last event is at 71.1 s
 
     explicit LevelOne(std::filesystem::path data) : data_(std::move(data)) {
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
-        Paths::SetDataDir(data_);
-        Paths::SetAssetDir(WHITTLE_ASSET_DIR);
-        SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
-        Settings::Reload();
-        Random::Seed(1);
-        Screen::SetSize(540, 960);
-        Time::Reset();
+        StartFreshGame(data_);
         script_ = InputScript::Load(WHITTLE_BENCH_FIXTURES "/play_level1.json");
         world_ = std::make_unique<World>();
         WorldSetup::InstallSystems(*world_);
@@ -52,11 +37,6 @@ public:
 
     World& world() { return *world_; }
     RenderSystem& render() { return *render_; }
-
-    static double Percentile(std::vector<double> values, double p) {
-        std::sort(values.begin(), values.end());
-        return values[static_cast<size_t>(p * (values.size() - 1))];
-    }
 
 private:
     std::filesystem::path data_;

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -12,20 +11,17 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "FreshGame.h"
+#include "Quantile.h"
 #include "flow/AutoplayScript.h"
 #include "flow/Autoplayer.h"
 #include "flow/Manager.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Random.h"
 #include "platform/core/Screen.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/GLRenderBackend.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldSetup.h"
-#include "platform/settings/Settings.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -78,15 +74,7 @@ struct WindowDrawing {
 // The lathe plays at the quality level 1 ships with.
 std::map<std::string, StationFrames> PlayLevels(bool drawn, std::string& problem) {
     const fs::path data = fs::temp_directory_path() / ("whittle-bench-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-    Paths::SetDataDir(data);
-    Paths::SetAssetDir(WHITTLE_ASSET_DIR);
-    Settings::Reload();
-    Random::Seed(1);
-    Screen::SetSize(540, 960);
-    Time::Reset();
-    SceneManager::UseBuild(BuildList::Load(Paths::assetDir() / "build.json"));
+    StartFreshGame(data);
 
     std::map<std::string, StationFrames> frames;
     {
@@ -130,11 +118,6 @@ const PlayedRun& Played(bool drawn) {
     PlayedRun& run = runs[drawn];
     run.frames = PlayLevels(drawn, run.problem);
     return run;
-}
-
-double Quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size())))];
 }
 
 // Per station of level 1's three variants: median, 99th percentile and longest frame, in ms of the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LevelOne.h"
+#include "Quantile.h"
 
 int main(int argc, char** argv) {
     std::vector<double> milliseconds;
@@ -19,8 +20,8 @@ int main(int argc, char** argv) {
             milliseconds.push_back(emscripten_get_now() - start);
         }
     }
-    std::printf("steps %zu median_ms %.4f p99_ms %.4f\n", milliseconds.size(),
-                whittle::LevelOne::Percentile(milliseconds, 0.5), whittle::LevelOne::Percentile(milliseconds, 0.99));
+    std::printf("steps %zu median_ms %.4f p99_ms %.4f\n", milliseconds.size(), whittle::Quantile(milliseconds, 0.5),
+                whittle::Quantile(milliseconds, 0.99));
     if (argc < 2) return 0;
     std::FILE* out = std::fopen(argv[1], "w");
     if (!out) {
