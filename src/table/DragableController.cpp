@@ -1,6 +1,7 @@
 #include "table/DragableController.h"
 
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,11 +14,15 @@
 namespace whittle {
 namespace {
 constexpr float kRayLength = 100;
+// The rays pass this far above the pointer on a screen 1440 pixels wide, and proportionally on others,
+// so the held piece sits just above the finger at every size.
 constexpr float kAbovePointer = 400;
+constexpr float kDesignWidth = 1440;
 }  // namespace
 
 Ray DragableController::SurfaceRay() {
-    return Camera::main()->ScreenPointToRay(Input::position() + vec2(0, kAbovePointer));
+    const float above = kAbovePointer * (float(Screen::width()) / kDesignWidth);
+    return Camera::main()->ScreenPointToRay(Input::position() + vec2(0, above));
 }
 
 // Once the table's part has ended its managers are gone, and a piece is no longer the player's to move.

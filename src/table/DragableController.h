@@ -23,7 +23,7 @@ public:
     void OnPointerUp() override;
 
 private:
-    // From the main camera through the point 400 pixels above the pointer.
+    // From the main camera through a point above the pointer: 400 pixels at 1440 wide, scaled by the width.
     static Ray SurfaceRay();
     static bool TableIsOpen();
     bool PreviewOnPlaceUnderPointer(const Ray& ray);

@@ -133,6 +133,31 @@ TEST_F(DragAndDrop, ReleasingOnTheFittingPlaceFixesThePieceThere) {
     EXPECT_FALSE(panel.alive());
 }
 
+// The rays' offset above the pointer is laid out for a screen 1440 wide; on a phone it was nearly half
+// the screen, so a piece let go with the finger on its place went back to the strip.
+TEST_F(DragAndDrop, AtEveryScreenSizeTheHeldPieceSitsJustAboveTheFingerAndDropsWhereItShows) {
+    struct Case {
+        int width, height, slot, place;
+    };
+    for (Case c : {Case{540, 960, 0, 0}, Case{1080, 1920, 7, 1}, Case{800, 600, 8, 2}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        Step();
+        EXPECT_LT(RayAbovePointer(), 0.4f * float(c.height));
+        Press(c.slot);
+        vec2 finger = AimAt({0.5f, -1, 9.9f});
+        DragTo(finger);
+        vec2 shown = PieceOnScreen(c.slot);
+        EXPECT_NEAR(shown.x, finger.x, 1);
+        EXPECT_NEAR(shown.y - finger.y, RayAbovePointer(), 1);
+        DragTo(AimAtPlace(c.place));
+        ExpectNear(pieces[c.slot]->transform().position(), Place(c.place).transform().position(), 1e-4f);
+        Release(AimAtPlace(c.place));
+        EXPECT_TRUE(Place(c.place).dropped);
+        EXPECT_EQ(pieces[c.slot]->transform().parent(), &Place(c.place).transform());
+    }
+}
+
 TEST_F(DragAndDrop, ReleasingElsewhereOrOnAnUntaggedPlaceSendsThePieceBack) {
     Place(1).object().tag = "Untagged";
     for (vec2 pointer : {AimAt({1, 0.8f, 9.9f}), AimAtPlace(1)}) {

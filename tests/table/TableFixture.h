@@ -4,6 +4,7 @@
 #include "flow/Manager.h"
 #include "flow/NormalManager.h"
 #include "flow/ProgressManager.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshFilter.h"
@@ -115,8 +116,10 @@ protected:
 
     vec2 ScreenOf(const vec3& world) { return vec2(Camera::main()->WorldToScreenPoint(world)); }
     vec2 PieceOnScreen(int slot) { return ScreenOf(pieces[slot]->transform().position()); }
-    // The pointer that aims the surface ray at a world point: the ray passes 400 pixels above it.
-    vec2 AimAt(const vec3& world) { return ScreenOf(world) - vec2(0, 400); }
+    // How far above the pointer the surface ray passes: 400 pixels on a screen 1440 wide.
+    static float RayAbovePointer() { return 400.0f * float(Screen::width()) / 1440.0f; }
+    // The pointer that aims the surface ray at a world point.
+    vec2 AimAt(const vec3& world) { return ScreenOf(world) - vec2(0, RayAbovePointer()); }
     vec2 AimAtPlace(int k) { return AimAt(Place(k).transform().position()); }
 
     void Press(int slot) {

@@ -4,7 +4,7 @@ import math
 import random
 from dataclasses import dataclass
 
-from level.common import obj, prop, shape, viewpoint, ui, label, TOP, WOOD
+from level.common import obj, prop, shape, viewpoint, ui, label, rect, image, CENTER, DOT, TOP, WOOD
 from level.station import Station
 from level.stations import table
 
@@ -14,7 +14,14 @@ Z = 0.5
 HALF = 0.45              # the path runs from X - HALF (t = 0, nearest the player) to X + HALF
 BEET = 0.13              # the whole beet's radius
 SIZES = [1, 0.76, 0.5]   # the beet's models, one fewer bite each
-SPEED = 0.0035           # path parameter per pixel: the beet keeps up with the finger on the screen
+SPEED = 0.005            # path parameter per pixel: a short rub of the finger carries the beet over the teeth
+# A press puts the beet at the path's middle, inside the activator. Going down by about 6 px takes it out
+# of the activator, by about 14 px onto the teeth: a rub of 20 px or more each way from the press point, or
+# downward only, grates at every stroke. The activator runs from there to the far end, the teeth to the
+# near end, so longer strokes grate too.
+PX = 2 * HALF * SPEED    # world units the beet moves per pixel
+ACTIVATOR = (round(BEET - 6 * PX, 3), HALF + 0.15)      # x from the middle: its near and far faces
+TEETH = (-HALF - 0.15, round(-BEET - 14 * PX, 3))
 
 
 
@@ -100,9 +107,10 @@ def seeds():
     return obj("pumpkinSeeds", "Pumpkin seeds", [{"type": "SeedManager", "distance": 0.07, "seedMass": 10}], row)
 
 
-def volume(id, name, x, comp):
-    return obj(id, name, [{"type": "BoxCollider", "size": [0.16, 0.4, 0.5], "isTrigger": True}, comp],
-               pos=[x, Y + 0.12, Z])
+def volume(id, name, span, comp):
+    near, far = span
+    return obj(id, name, [{"type": "BoxCollider", "size": [round(far - near, 3), 0.4, 0.5], "isTrigger": True},
+                          comp], pos=[round(X + (near + far) / 2, 4), Y + 0.12, Z])
 
 
 def rig(food):
@@ -122,9 +130,9 @@ def rig(food):
         {"type": "BoxCollider", "size": [0.22, 0.1, 0.4], "isTrigger": True},
         {"type": "DropletManager", "rendererObj": "#graterShine", "droplet": "#beetJuice"}], pos=[X - 0.25, Y, Z])
     return obj("graterRig", "Grater rig", [controller, {"type": "SeedProbe", "tool": "#beetEdge"}], [
-        volume("graterActivator", "Activator", X + HALF + 0.07, {"type": "Activator",
-                                                                 "manager": "#graterBlade/GraterManager"}),
-        volume("graterBlade", "Grater teeth", X - HALF - 0.07, manager),
+        volume("graterActivator", "Activator", ACTIVATOR, {"type": "Activator",
+                                                          "manager": "#graterBlade/GraterManager"}),
+        volume("graterBlade", "Grater teeth", TEETH, manager),
         juice, burst,
         obj("shredTemplates", "Grated beet templates", children=[heap(k, n, food) for k, n in enumerate([12, 16, 22])],
             active=False),
@@ -168,6 +176,21 @@ def beet_bowl():
         obj("beetPlace", "Grated beet spot", [{"type": "BeetPlace"}], pos=[0, 0.02, 0])])
 
 
+def pips(food):
+    """Three dots under the top of the screen, one per grating, each filling with the beet's colour as its
+    grating happens."""
+    dots = []
+    for k in range(3):
+        fill = obj(f"graterPipFill{k}", "Grating pip fill", [rect(CENTER, CENTER, [0, 0], [30, 30]),
+                                                             image(food.body, 0, "Radial", DOT)], layer="UI")
+        dots.append(ui(f"graterPip{k}", "Grating pip", CENTER, [56 * (k - 1), 0], [40, 40], [1, 1, 1, 0.85],
+                       sprite=DOT, pressable=False, children=[fill]))
+    return ui("graterPips", "Grating pips", TOP, [0, -120], [190, 56], [0.45, 0.32, 0.25, 0.55], active=False,
+              pressable=False, extra=[{"type": "GratingPips", "manager": "#graterBlade/GraterManager",
+                                       "pips": [f"#graterPipFill{k}/Image" for k in range(3)]}],
+              children=dots)
+
+
 def stroke(t):
     """Press on the beet, push it up to the far end, pull it back down over the teeth, let go."""
     ys = [640, 720, 640, 560, 480, 400]
@@ -182,12 +205,13 @@ def grater(variant=0):
     starts = [0.3, 1.3, 2.3]
     return Station(
         key="grater",
-        part=obj("partGrater", "Level part: grater", [{"type": "GratingManager", "objects": ["#graterRig",
-                                                                                             "#graterHint"]}]),
+        part=obj("partGrater", "Level part: grater", [{"type": "GratingManager", "objects": [
+            "#graterRig", "#graterPips", "#graterHint"]}]),
         manager="#partGrater/GratingManager",
         view=viewpoint("viewGrater", "Viewpoint grater", [X - 1.85, 2.5, Z], [42, 90, 0]),
         world=[*grater_body(food), seeds(), beet(food), rig(food), beet_bowl()],
-        interface=[hint],
+        interface=[hint, pips(food)],
         play=[e for t in starts for e in stroke(t)],
-        # the third stroke grates in the frame after its last move reaches the teeth; the part ends 1.5 s on
-        length=round(starts[-1] + 0.6 + 1 / 60 + 1.5, 3))
+        # the third stroke grates in the frame after its first move below the press point reaches the teeth;
+        # the part ends 1.5 s on
+        length=round(starts[-1] + 0.5 + 1 / 60 + 1.5, 3))

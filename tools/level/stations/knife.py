@@ -14,6 +14,10 @@ CHUNKS = 6
 RADIUS = 0.17
 END_X = CUCUMBER_X + CHUNK * CHUNKS + 0.25
 SPEED = 0.55       # the knife covers 0.7 of this each second
+# The steering never climbs or sinks faster than the knife travels, so by the end volume the knife is at
+# most its run's length above or below the cucumber: the volumes it must meet span that whole band, and
+# the part ends and the rounds reach the strip however the player steers.
+REACH = 2 * (END_X - X0) + 0.2
 
 
 @dataclass
@@ -118,14 +122,15 @@ def knife(variant=0):
     separators = [volume(f"knifeSeparator{i}", "Separator", CUCUMBER_X + CHUNK * (i + 0.5), [{"type": "Seperator"}],
                          size=(0.04, 0.4, 0.4), rot=[0, 0, -90]) for i in (1, 3, 5)]
     collectors = [volume(f"knifeCollect{k}", "Collecting volume", CUCUMBER_X + CHUNK * (2 * k + 2) + 0.05,
-                         [{"type": "CuttingAdd", "willAdd": [2 * k + 1, 2 * k + 2]}]) for k in range(3)]
+                         [{"type": "CuttingAdd", "willAdd": [2 * k + 1, 2 * k + 2]}], size=(0.08, REACH, 0.6))
+                  for k in range(3)]
     world = [
         prop("knifeTable", "Knife table", {"generator": "cube", "size": [2.9, 1, 1.3]}, WOOD, [9.3, 0.5, 0.6]),
         prop("knifeBoard", "Cutting board", {"generator": "cube", "size": [2.5, 0.06, 0.7]}, [0.9, 0.75, 0.52, 1],
              [9.3, 1.06, 0.5]),
         obj("knifeLowerCuts", "Lower cuts"), obj("knifeUpperCuts", "Upper cuts"),
         cucumber, knife_object(food), *separators, *collectors,
-        volume("knifeEnd", "End volume", END_X, [{"type": "PartEnd"}]),
+        volume("knifeEnd", "End volume", END_X, [{"type": "PartEnd"}], size=(0.08, REACH, 0.6)),
         obj("knifeBarStart", "Bar start", pos=[X0, Y, Z]), obj("knifeBarEnd", "Bar end", pos=[END_X, Y, Z]),
         obj("knifeBarDriver", "Knife bar", [
             {"type": "CuttingProgressBar", "start": "#knifeBarStart", "end": "#knifeBarEnd",

@@ -13,7 +13,7 @@ RING = 0.42         # the places' distance from the plate's centre
 MARKER = 0.11       # a place's radius: ten of them fit round the ring without touching
 PANEL_GAP = 160     # the strip's panel spacing, in screen pixels
 STRIP_Y = 308       # the height of the pieces resting in the strip
-FRONT_PLACE_Y = 184  # where the pointer holds a piece over the plate's front place
+FRONT_PLACE_Y = 434  # where the pointer holds a piece over the plate's front place
 STEP = 2.75         # seconds per piece: take it, place it, bring the next one into reach
 
 
