@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from level import scene  # noqa: E402
-from level.stations import customer, lathe, knife, slicing, grater, finishing  # noqa: E402
+from level.stations import customer, lathe, knife, slicing, grater, table, finishing  # noqa: E402
 
 # A practice scene opened on its own has no launch scene before it: its first part starts at once.
 PRACTICE_START = 1.217
@@ -18,6 +18,8 @@ PRACTICE = {
     "knife": knife.knife,
     "slicing": slicing.slicing,
     "grater": grater.grater,
+    # The table alone takes the two pieces it adds to the strip itself.
+    "table": lambda: table.table([8, 9]),
     "finishing": finishing.finishing,
 }
 
