@@ -3,6 +3,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -185,6 +186,36 @@ std::vector<Station> WaitingStations() {
 
 INSTANTIATE_TEST_SUITE_P(Stations, UntouchedStation, ::testing::ValuesIn(WaitingStations()),
                          [](const auto& info) { return std::string(info.param.script); });
+
+// The table's pieces land where the finger lets them go on a phone of twice the pixels and in a small
+// landscape window too, each script written from that size's own screen.
+struct WindowSize {
+    int width, height;
+    const char* script;
+};
+
+class FirstTimeTable : public FirstTimePlayer,
+                       public ::testing::WithParamInterface<std::tuple<WindowSize, const char*>> {};
+
+TEST_P(FirstTimeTable, EveryPieceDropsOnItsGlowingPlace) {
+    const auto& [size, hand] = GetParam();
+    Screen::SetSize(size.width, size.height);
+    Open("table");
+    Played played = PlayPart(0, std::string(size.script) + "_" + hand);
+    ASSERT_GE(played.ended, 0) << "the table did not take both pieces at " << size.width << "x" << size.height;
+    EXPECT_LE(played.took(), kStationLimit);
+    std::cout << "[first time] " << size.script << " " << hand << ": " << played.took() << " s\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FirstTimeTable,
+                         ::testing::Combine(::testing::Values(WindowSize{1080, 1920, "table_1080x1920"},
+                                                              WindowSize{800, 600, "table_800x600"}),
+                                            ::testing::ValuesIn(kHands)),
+                         [](const auto& info) {
+                             const WindowSize& size = std::get<0>(info.param);
+                             return std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+                                    std::get<1>(info.param);
+                         });
 
 // The knife ends by itself, so its scripts show instead that the knife's height follows the finger:
 // above the press point it climbs, below it sinks, every frame.

@@ -173,35 +173,52 @@ def grater_downward(hand):
     return rub(hand, (270, 500), 0, strokes=6)
 
 
-STRIP = (270, 310)        # the piece at the middle of the strip
-FRONT_PLACE = (270, 560)  # where the plate brings the glowing place, seen on the screen
-PLACE_FINGER = (270, 405)  # the finger when the held piece shows over that place
+class Screen:
+    """Where the table's things show on one screen size: the middle piece of the strip, the finger that
+    holds a piece over the glowing front place, half a panel of the strip, and the strip's edges."""
+
+    def __init__(self, scale, strip, finger, half_panel, right, swipe):
+        self.scale, self.strip, self.finger, self.half_panel, self.right, self.swipe = (scale, strip, finger,
+                                                                                       half_panel, right, swipe)
 
 
-def table(hand, pieces=2):
+# At 540x960 the glowing place shows at (270, 560), the held piece 150 px above the finger. At 800x600 the
+# plate and the strip sit closer together: the place at (400, 365), the piece 222 px above the finger, so
+# the finger comes down a little from the strip to lay it there.
+PHONE = Screen(1, strip=(270, 310), finger=(270, 405), half_panel=80, right=450, swipe=((420, 230), (180, 230)))
+WINDOW = Screen(0.625, strip=(400, 195), finger=(400, 143), half_panel=50, right=650, swipe=((560, 140), (260, 140)))
+
+
+def table(hand, pieces=2, screen=PHONE):
     # Press the piece in the middle of the strip: the plate turns its glowing place to the front. Carry
-    # the piece up until it sits over the glow, and let go. The strip closes up round its middle, so the
+    # the piece until it sits over the glow, and let go. The strip closes up round its middle, so the
     # next piece shows half a panel further right each time; once it is near the strip's right end, a
     # swipe along the strip's lower edge brings the row back to the middle.
     hand.wait(0.5)
     scrolled = 0
     for k in range(pieces):
-        x = STRIP[0] + 80 * k - scrolled
-        if x > 450:
-            hand.down((420, STRIP[1] - 80))
-            hand.move((180, STRIP[1] - 80))
+        x = screen.strip[0] + screen.half_panel * k - scrolled
+        if x > screen.right:
+            (x0, y0), (x1, y1) = screen.swipe
+            hand.down((x0, y0))
+            hand.move((x1, y1))
             hand.up()
             hand.wait(0.3)
-            scrolled, x = scrolled + 240, x - 240
-        hand.down(hand.start_point((x, STRIP[1])))
+            scrolled, x = scrolled + x0 - x1, x - (x0 - x1)
+        dx, dy = START[hand.name]
+        hand.down((x + dx * screen.scale, screen.strip[1] + dy * screen.scale))
         hand.wait(0.3)
-        hand.move((x, STRIP[1] + 40))
+        hand.move((x, screen.strip[1] + 40 * screen.scale))
         hand.hold(1.0)  # the plate turns
-        hand.move(PLACE_FINGER)
+        hand.move(screen.finger)
         hand.hold(0.3)
         hand.up()
         hand.wait(0.5)
     return hand
+
+
+def table_in_a_window(hand):
+    return table(hand, screen=WINDOW)
 
 
 def table_of_level(hand):
@@ -241,7 +258,7 @@ def farewell(hand):
 STATIONS = {"arrival": arrival, "lathe": lathe, "knife": knife, "slicing": slicing, "grater": grater,
             "table": table, "finishing": finishing, "farewell": farewell}
 EXTRA = {"knife_limits": knife_steered_to_the_limits, "grater_downward": grater_downward,
-         "table_level": table_of_level}
+         "table_level": table_of_level, "table_800x600": table_in_a_window}
 
 
 def script(station, hand_name):
@@ -264,3 +281,7 @@ if __name__ == "__main__":
         for station in [*STATIONS, *EXTRA]:
             for name in HANDS:
                 write(os.path.join(OUT, f"{station}_{name}.json"), script(station, name))
+        # A phone of twice the pixels shows everything twice as far from the corner.
+        for name in HANDS:
+            doubled = [{k: v if k == "t" else [2 * v[0], 2 * v[1]] for k, v in e.items()} for e in script("table", name)]
+            write(os.path.join(OUT, f"table_1080x1920_{name}.json"), doubled)
