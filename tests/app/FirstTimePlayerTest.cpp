@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "carving/CarvingController.h"
 #include "cutting/KnifeController.h"
 #include "flow/Manager.h"
 #include "platform/core/Input.h"
@@ -159,6 +160,11 @@ TEST_P(FirstTimeStation, FinishesWithinAMinuteFromWhatTheScreenShows) {
     ASSERT_GE(played.started, 0) << "the station's part began";
     ASSERT_GE(played.ended, 0) << station.script << " by the " << hand << " hand did not end within a minute";
     EXPECT_LE(played.took(), kStationLimit);
+    if (std::string(station.script) == "finishing") {
+        auto eyes = world().FindComponents<CarvingController>();
+        EXPECT_EQ(eyes.size(), 2u);
+        for (CarvingController* eye : eyes) EXPECT_TRUE(eye->done) << "every marked eye was carved before done";
+    }
     RecordProperty("game_seconds", std::to_string(played.took()));
     std::cout << "[first time] " << station.script << " " << hand << ": " << played.took() << " s\n";
 }
