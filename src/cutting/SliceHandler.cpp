@@ -15,11 +15,11 @@ void SliceHandler::Awake() { sliceable = object().Get<Sliceable>(); }
 
 void SliceHandler::OnEnable() {
     if (!sliceable.alive()) return;
-    sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& pieces) { OnSliced(pieces); }, listener_);
+    sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& pieces) { OnSliced(pieces); }, *this);
 }
 
 void SliceHandler::OnDisable() {
-    if (sliceable.alive()) sliceable->OnSliced.Unsubscribe(listener_);
+    if (sliceable.alive()) sliceable->OnSliced.Unsubscribe(*this);
 }
 
 void SliceHandler::OnSliced(const std::vector<Ref<Object>>& pieces) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -21,10 +20,6 @@ public:
     void OnDisable() override;
 
     void OnSliced(const std::vector<Ref<Object>>& pieces);
-
-private:
-    // Owns the subscription; the slicing event keeps only a weak hold on it.
-    std::shared_ptr<const int> listener_ = std::make_shared<const int>(0);
 };
 
 }  // namespace whittle

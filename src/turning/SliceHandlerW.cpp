@@ -13,11 +13,11 @@ void SliceHandlerW::Awake() { sliceable = Get<Sliceable>(); }
 
 void SliceHandlerW::OnEnable() {
     if (!sliceable.alive()) return;
-    sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& pieces) { OnSliced(pieces); }, subscription_);
+    sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& pieces) { OnSliced(pieces); }, *this);
 }
 
 void SliceHandlerW::OnDisable() {
-    if (sliceable.alive()) sliceable->OnSliced.Unsubscribe(subscription_);
+    if (sliceable.alive()) sliceable->OnSliced.Unsubscribe(*this);
 }
 
 void SliceHandlerW::OnSliced(const std::vector<Ref<Object>>& pieces) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,9 +18,6 @@ public:
     void OnDisable() override;
 
     void OnSliced(const std::vector<Ref<Object>>& pieces);
-
-private:
-    std::shared_ptr<char> subscription_ = std::make_shared<char>(0);  // the listener's owner
 };
 
 }  // namespace whittle
