@@ -93,12 +93,11 @@ protected:
     }
     int Slices(Object& piece) {
         int count = 0;
-        piece.Get<Sliceable>()->OnSliced.Subscribe([&count](const auto&) { ++count; }, token);
+        piece.Get<Sliceable>()->OnSliced.Subscribe([&count](const auto&) { ++count; }, piece);
         knife->slicePosition = vec3(0);
         knife->OnTriggerEnter(*piece.Get<BoxCollider>());
         return count;
     }
-    std::shared_ptr<const int> token = std::make_shared<const int>(0);
 };
 
 TEST_F(KnifeCuts, OnlyFruitIsCutAndACutShowsTheEffect) {

@@ -48,11 +48,8 @@ TEST_F(Events, UnsubscribingRemovesOnlyThatOwnersListeners) {
 }
 
 TEST_F(Events, AnOwnerAlreadyGoneAtSubscribingIsNeverCalled) {
-    std::weak_ptr<const void> gone;
-    {
-        auto token = std::make_shared<char>(0);
-        gone = token;
-    }
+    Component& gone = Make("gone").Add<Component>();
+    world().Destroy(gone);
     said.Subscribe(Note("late"), gone);
     EXPECT_FALSE(said.hasListeners());
     said.Raise("x");
