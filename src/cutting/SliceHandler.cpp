@@ -11,17 +11,6 @@ void Hand(const Ref<Object>& piece, const char* tag, const Ref<Object>& parent) 
 }
 }  // namespace
 
-void SliceHandler::Awake() { sliceable = object().Get<Sliceable>(); }
-
-void SliceHandler::OnEnable() {
-    if (!sliceable.alive()) return;
-    sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>& pieces) { OnSliced(pieces); }, listener_);
-}
-
-void SliceHandler::OnDisable() {
-    if (sliceable.alive()) sliceable->OnSliced.Unsubscribe(listener_);
-}
-
 void SliceHandler::OnSliced(const std::vector<Ref<Object>>& pieces) {
     if (pieces.size() < 2) return;
     Hand(pieces[0], "DownCutted", parentOne);

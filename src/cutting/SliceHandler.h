@@ -1,30 +1,19 @@
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/slice/Sliceable.h"
+#include "platform/slice/SliceListener.h"
 
 namespace whittle {
 
 // On a piece: tags and re-parents the two pieces of each of its slices, the lower one first.
-class SliceHandler : public Component {
+class SliceHandler : public SliceListener {
 public:
     Ref<Object> parentOne;  // takes the lower piece, tagged "DownCutted"
     Ref<Object> parentTwo;  // takes the upper piece, tagged "UpCutted"
     Ref<Object> knife;      // not used by the handler
-    Ref<Sliceable> sliceable;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void OnSliced(const std::vector<Ref<Object>>& pieces);
-
-private:
-    // Owns the subscription; the slicing event keeps only a weak hold on it.
-    std::shared_ptr<const int> listener_ = std::make_shared<const int>(0);
+    void OnSliced(const std::vector<Ref<Object>>& pieces) override;
 };
 
 }  // namespace whittle

@@ -1,27 +1,16 @@
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/slice/Sliceable.h"
+#include "platform/slice/SliceListener.h"
 
 namespace whittle {
 
 // On the piece being turned: when a parting slice cuts it, the part behind the cut falls away
 // with a body and no lathe; the part that stays keeps turning.
-class SliceHandlerW : public Component {
+class SliceHandlerW : public SliceListener {
 public:
-    Ref<Sliceable> sliceable;
-
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void OnSliced(const std::vector<Ref<Object>>& pieces);
-
-private:
-    std::shared_ptr<char> subscription_ = std::make_shared<char>(0);  // the listener's owner
+    void OnSliced(const std::vector<Ref<Object>>& pieces) override;
 };
 
 }  // namespace whittle

@@ -93,12 +93,11 @@ protected:
     }
     int Slices(Object& piece) {
         int count = 0;
-        piece.Get<Sliceable>()->OnSliced.Subscribe([&count](const auto&) { ++count; }, token);
+        piece.Get<Sliceable>()->OnSliced.Subscribe([&count](const auto&) { ++count; }, piece);
         knife->slicePosition = vec3(0);
         knife->OnTriggerEnter(*piece.Get<BoxCollider>());
         return count;
     }
-    std::shared_ptr<const int> token = std::make_shared<const int>(0);
 };
 
 TEST_F(KnifeCuts, OnlyFruitIsCutAndACutShowsTheEffect) {
@@ -177,12 +176,31 @@ TEST_F(Pulling, ALowerPieceGoesDownAndAPullOfNoDurationMovesNothing) {
     for (size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(LiftOf(i), 0) << i;
 }
 
+// The pull's first step bends the piece at once; once the piece is gone its next step writes
+// nothing and ends the pull, well before the pull's duration, and the volume pulls the next piece.
 TEST_F(Pulling, APullWhosePieceIsGoneEndsQuietly) {
+    LogCapture log;
     piece->tag = "UpCutted";
     pull->OnTriggerEnter(*collider);
+    const std::shared_ptr<Mesh> bent = piece->Get<MeshFilter>()->sharedMesh;
+    const std::vector<vec3> firstStep = bent->vertices;
+    const uint64_t version = bent->version();
+    ASSERT_NE(firstStep, MeshGenerators::Quad(vec2(1)).vertices) << "the first step bends at once";
+    ASSERT_EQ(world().sequences().count(), 1u);
     Destroy(*piece);
-    StepSeconds(1.5);
-    SUCCEED();
+    StepSeconds(0.5);  // past the next step at 0.25 s, half the pull's duration
+    EXPECT_EQ(world().sequences().count(), 0u);
+    EXPECT_EQ(bent->version(), version);
+    EXPECT_EQ(bent->vertices, firstStep);
+    EXPECT_TRUE(log.warnings().empty());
+
+    Object& next = Make("next");
+    next.Add<MeshFilter>().sharedMesh = std::make_shared<Mesh>(MeshGenerators::Quad(vec2(1)));
+    next.tag = "UpCutted";
+    pull->OnTriggerEnter(next.Add<BoxCollider>());
+    EXPECT_EQ(next.tag, "Animating");
+    EXPECT_EQ(world().sequences().count(), 1u);
+    EXPECT_EQ(pull->upcutedNum, -2);
 }
 
 class Collecting : public StripFixture {};

@@ -25,7 +25,7 @@ protected:
         Object& piece = Make("piece");
         piece.Add<MeshFilter>().sharedMesh = std::make_shared<Mesh>(MeshGenerators::LatheBlank(0.5f, 2, 11, 8));
         sliceable = &piece.Add<Sliceable>();
-        sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>&) { ++slices; }, token);
+        sliceable->OnSliced.Subscribe([this](const std::vector<Ref<Object>>&) { ++slices; });
         deformer = &piece.Add<MeshDeformer>();
         deformer->SetEnabled(false);
 
@@ -71,7 +71,6 @@ protected:
     MeshDeformer* deformer;
     Sliceable* sliceable;
     int slices = 0;
-    std::shared_ptr<char> token = std::make_shared<char>(0);
 };
 
 TEST_F(LatheBrushController, TheRoundedBrushIsActiveAtStart) {

@@ -163,14 +163,29 @@ TEST_F(ParticleSystemTest, ParticlesLeaveAlongTheObjectsUpWithinTheConeAngle) {
     }
 }
 
-TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
+// Free fall from rest at `gravity` times the earth's 9.81 m/s², towards world down whatever the
+// emitter's turn: after t seconds v = -g t and the drop is g t² / 2, to within the error of 60
+// steps a second (the velocity moves first, so each step drops g dt² more: g dt t / 2 in all).
+TEST_F(ParticleSystemTest, GravityPullsParticlesDownAtItsMultipleOfTheEarths) {
+    constexpr float kEarth = 9.81f;  // m/s²
+    emitter->transform().SetEulerAngles(vec3(0, 30, 150));
     particles->startSpeed = 0;
-    particles->gravity = 1;
     particles->startLifetime = 5;
-    particles->Emit(1);
-    Steps(60);
-    EXPECT_NEAR(particles->particles()[0].velocity.y, -ParticleSystem::kGravity, 1e-3f);
-    EXPECT_LT(particles->particles()[0].position.y, 2 - 4.5f);
+    for (const float gravity : {1.0f, 0.5f, 0.0f}) {
+        SCOPED_TRACE(gravity);
+        particles->Clear();
+        particles->gravity = gravity;
+        particles->Emit(1);
+        const vec3 start = particles->particles()[0].position;
+        Steps(60);
+        const float g = gravity * kEarth, t = 1, dt = 1.0f / 60;
+        const auto& p = particles->particles()[0];
+        EXPECT_NEAR(p.velocity.y, -g * t, 1e-4f);
+        EXPECT_EQ(p.velocity.x, 0);
+        EXPECT_EQ(p.velocity.z, 0);
+        EXPECT_NEAR(start.y - p.position.y, g * t * t / 2, g * dt * t / 2 + 1e-4f);
+        EXPECT_GE(start.y - p.position.y, g * t * t / 2 - 1e-4f);
+    }
 }
 
 TEST_F(ParticleSystemTest, BuildMeshWritesOneColouredQuadPerParticleFacingTheCamera) {
