@@ -20,10 +20,6 @@ constexpr double kTimeTolerance = 1e-6;
 constexpr float kProgressTolerance = 1e-5f;
 
 bool Active(const Ref<Object>& o) { return o.alive() && o->activeInHierarchy(); }
-
-bool OnScreen(const vec2& p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= float(Screen::width()) && p.y <= float(Screen::height());
-}
 }  // namespace
 
 void GestureHint::OnEnable() {
@@ -68,27 +64,28 @@ std::vector<float> GestureHint::ProgressValues() const {
     return values;
 }
 
-// The hand runs its gesture over and over while it is shown; a start that is not on screen
-// (the piece still on its way) is looked for again a moment later.
+// The hand runs its gesture over and over while it is shown. Each step aims at where its point is
+// now, so the gesture follows a piece that moves and keeps clear of an element that appears; a
+// start that is not on screen (a piece still on its way) is looked for again a moment later.
 Sequence GestureHint::GestureStream() {
     while (true) {
-        const std::vector<vec2> points = GesturePoints();
+        std::vector<vec2> points = GesturePoints();
         if (points.empty()) {
             co_await Wait(kPressTime);
             continue;
         }
-        std::vector<vec2> anchored;
-        for (const vec2& p : points) anchored.push_back(AnchoredFor(p));
-        Get<RectTransform>()->anchoredPosition = anchored[0];
+        Get<RectTransform>()->anchoredPosition = AnchoredFor(points[0]);
         if (Image* hand = Get<Image>()) hand->SetEnabled(true);
         Press(true);
         co_await Wait(kPressTime);
-        size_t at = 0;
+        const size_t count = points.size();
         for (int run = 0; run < strokes; ++run) {
             const bool forward = run % 2 == 0;
-            for (size_t step = 1; step < anchored.size(); ++step) {
-                at = forward ? step : anchored.size() - 1 - step;
-                move_ = Tween::AnchorPos(*Get<RectTransform>(), anchored[at], strokeTime, Ease::InOutSine);
+            for (size_t step = 1; step < count; ++step) {
+                points = GesturePoints();
+                if (points.size() != count) break;
+                const vec2 target = AnchoredFor(points[forward ? step : count - 1 - step]);
+                move_ = Tween::AnchorPos(*Get<RectTransform>(), target, strokeTime, Ease::InOutSine);
                 co_await Wait(strokeTime);
             }
         }
@@ -101,7 +98,7 @@ bool GestureHint::StartPoint(vec2& screen) const {
     for (const Ref<Object>& candidate : from) {
         if (!Active(candidate)) continue;
         const vec2 p = ScreenPointOf(*candidate);
-        if (!OnScreen(p)) continue;
+        if (!OnScreen(p)) continue;  // a piece scrolled out of the strip, say
         screen = p + fromOffset * CanvasScale();
         return true;
     }
@@ -136,6 +133,12 @@ void GestureHint::KeepClearOfAvoided(std::vector<vec2>& points) const {
         }
         for (vec2& p : points) p.y -= drop;
     }
+}
+
+// Far enough from the sides that the whole hand shows.
+bool GestureHint::OnScreen(const vec2& p) const {
+    const float margin = Get<RectTransform>()->sizeDelta.x * CanvasScale() / 2;
+    return p.x >= margin && p.x <= float(Screen::width()) - margin && p.y >= 0 && p.y <= float(Screen::height());
 }
 
 vec2 GestureHint::ScreenPointOf(const Object& target) const {

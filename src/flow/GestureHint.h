@@ -55,6 +55,7 @@ private:
     bool StartPoint(vec2& screen) const;
     std::vector<vec2> GesturePoints() const;
     void KeepClearOfAvoided(std::vector<vec2>& points) const;
+    bool OnScreen(const vec2& p) const;
     vec2 ScreenPointOf(const Object& target) const;
     float CanvasScale() const;
     vec2 AnchoredFor(const vec2& screen) const;
