@@ -139,14 +139,15 @@ def gesture_hints():
     """Idle: rub the marked eyes one after the other, then over the piece; while carving, rub on."""
     eyes = ["#carverPositionLeft", "#carverPositionRight"]
     progress = ["#coverageFill/Image", "#carveBarFill/Image"]
+    done = ["#doneButton"]  # once it shows, pressing it is the move to make
     return [
         # The aim starts at the screen's middle and goes three times the finger's way: out toward the eye.
         hints.gesture_hint("eyeGestureLeft", "Left eye hint", eyes[:1], path=[(-50, 0), (-20, 0)], strokes=4,
-                           when=["#painter"], bars=progress, offset=(0, -28), stroke_time=0.4),
+                           when=["#painter"], unless=done, bars=progress, offset=(0, -28), stroke_time=0.4),
         hints.gesture_hint("eyeGestureRight", "Right eye hint", eyes[1:], path=[(50, 0), (20, 0)], strokes=4,
-                           when=["#painter"], unless=eyes[:1], bars=progress, offset=(0, -28), stroke_time=0.4),
+                           when=["#painter"], unless=eyes[:1] + done, bars=progress, offset=(0, -28), stroke_time=0.4),
         hints.gesture_hint("paintGesture", "Painting hint", ["#pumpkin"], path=[(180, 0)], strokes=4,
-                           when=["#painter"], unless=eyes, bars=progress, offset=(-90, -300)),
+                           when=["#painter"], unless=eyes + done, bars=progress, offset=(-90, -215)),
         hints.gesture_hint("carveGesture", "Carving hint", ["#carver"], path=[(0, -60)], strokes=4,
                            when=["#carveBarGroup"], bars=progress[1:], offset=(0, -40), stroke_time=0.4),
     ]

@@ -178,7 +178,7 @@ def stroke(t):
 
 def gesture_hint():
     """Idle: rub the beet up and down, the fingertip at its lower edge."""
-    return hints.gesture_hint("graterGesture", "Grater hint", ["#beet"], path=[(0, -70)], strokes=4,
+    return hints.gesture_hint("graterGesture", "Grater rub hint", ["#beet"], path=[(0, -70)], strokes=4,
                               when=["#graterRig"], watch=["#beet"], offset=(0, -30), stroke_time=0.4)
 
 

@@ -217,9 +217,10 @@ def tool_buttons():
 
 
 def gesture_hint():
-    """Idle: press the tool, push it to the wood and slide it along."""
+    """Idle: press the tool, push it to the wood and slide it along; once the done button shows, that is
+    the next move and the button's breathing shows it."""
     return hints.gesture_hint("latheGesture", "Lathe hint", ["#latheTools"], path=[(0, 160), (130, 160)],
-                              when=["#latheToolBar"], watch=["#latheTools"], offset=(0, -60), stroke_time=0.6)
+                              when=["#latheToolBar"], unless=["#doneButton"], watch=["#latheTools"], offset=(0, -60), stroke_time=0.6)
 
 
 def tool_x(k):
