@@ -1,6 +1,8 @@
 #include "flow/GestureHint.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
@@ -25,7 +27,7 @@ bool Active(const Ref<Object>& o) { return o.alive() && o->activeInHierarchy(); 
 void GestureHint::OnEnable() {
     restScale_ = transform().localScale();
     idleSince_ = Time::time();
-    last_ = ProgressValues();
+    ProgressValues(last_);
     shown_ = true;  // so that Hide() takes the picture away whatever the scene left on
     Hide();
 }
@@ -46,22 +48,22 @@ bool GestureHint::Working() const {
     return std::all_of(when.begin(), when.end(), Active) && std::none_of(unless.begin(), unless.end(), Active);
 }
 
+// Two buffers kept from frame to frame, so watching costs no allocation.
 bool GestureHint::Progressed() {
-    std::vector<float> now = ProgressValues();
-    bool changed = now.size() != last_.size();
-    for (size_t i = 0; !changed && i < now.size(); ++i) changed = std::abs(now[i] - last_[i]) > kProgressTolerance;
-    last_ = std::move(now);
+    ProgressValues(now_);
+    bool changed = now_.size() != last_.size();
+    for (size_t i = 0; !changed && i < now_.size(); ++i) changed = std::abs(now_[i] - last_[i]) > kProgressTolerance;
+    std::swap(now_, last_);
     return changed;
 }
 
-std::vector<float> GestureHint::ProgressValues() const {
-    std::vector<float> values;
+void GestureHint::ProgressValues(std::vector<float>& values) const {
+    values.clear();
     for (const Ref<Object>& o : watch) {
         const vec3 p = o.alive() ? o->transform().position() * axes : vec3(0);
         values.insert(values.end(), {p.x, p.y, p.z});
     }
     for (const Ref<Image>& bar : bars) values.push_back(bar.alive() ? bar->fillAmount : 0);
-    return values;
 }
 
 // The hand runs its gesture over and over while it is shown. Each step aims at where its point is

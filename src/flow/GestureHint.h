@@ -51,7 +51,7 @@ private:
     Sequence GestureStream();
     bool Working() const;
     bool Progressed();
-    std::vector<float> ProgressValues() const;
+    void ProgressValues(std::vector<float>& values) const;
     bool StartPoint(vec2& screen) const;
     std::vector<vec2> GesturePoints() const;
     void KeepClearOfAvoided(std::vector<vec2>& points) const;
@@ -66,6 +66,7 @@ private:
     bool shown_ = false;
     double idleSince_ = 0;
     std::vector<float> last_;
+    std::vector<float> now_;
     vec3 restScale_{1};
     SequenceHandle gesture_;
     TweenHandle move_;
