@@ -84,6 +84,12 @@ def panel(id, name, color, title, button_id, button_text, icon):
                size=(220, 80), text_color=(0.25, 0.2, 0.2, 1), icon=icon)])
 
 
+def pulsing(button):
+    # A done button breathes while it waits for the press.
+    button["components"].append({"type": "Pulse", "scale": 1.06, "period": 1.2})
+    return button
+
+
 def canvas(station_interface):
     # Above the done button, so neither hides the other; the pieces rest in it in 3D, behind the interface.
     strip = ui("strip", "Inventory strip", BOTTOM, [0, 300], [540, 190], [0.3, 0.22, 0.16, 0.35], active=False,
@@ -117,8 +123,8 @@ def canvas(station_interface):
            sprite="textures/order_bubble.png"),
         button("startButton", "Start button", BOTTOM, [0, 160], [0.3, 0.72, 0.35, 1], ["#managers/Manager.StartButton", "#managers/VibrationManager.Vibrate"],
                "Start", icon="start"),
-        button("doneButton", "Done button", BOTTOM, [0, 120], [0.95, 0.58, 0.2, 1], ["#managers/Manager.NextPart"],
-               "Done", icon="done"),
+        pulsing(button("doneButton", "Done button", BOTTOM, [0, 120], [0.95, 0.58, 0.2, 1],
+                       ["#managers/Manager.NextPart"], "Done", icon="done")),
         button("nextDayButton", "Next day button", BOTTOM, [0, 160], [0.35, 0.55, 0.9, 1],
                ["#managers/Manager.NextPart", "#managers/VibrationManager.Success"], "Next day", icon="next_day"),
         strip,

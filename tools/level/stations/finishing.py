@@ -5,6 +5,7 @@ from dataclasses import dataclass
 
 from level.common import obj, shape, prop, viewpoint, ui, rect, image, label, TOP, WOOD
 from level.station import Station
+from level import hints
 
 X = 24
 PIVOT = [X, 1.42, 0.5]
@@ -134,6 +135,24 @@ def bar(id, name, pos, color, fill_id, active):
             layer="UI")])
 
 
+def gesture_hints():
+    """Idle: rub the marked eyes one after the other, then over the piece; while carving, rub on."""
+    eyes = ["#carverPositionLeft", "#carverPositionRight"]
+    progress = ["#coverageFill/Image", "#carveBarFill/Image"]
+    done = ["#doneButton"]  # once it shows, pressing it is the move to make
+    return [
+        # The aim starts at the screen's middle and goes three times the finger's way: out toward the eye.
+        hints.gesture_hint("eyeGestureLeft", "Left eye hint", eyes[:1], path=[(-50, 0), (-20, 0)], strokes=4,
+                           when=["#painter"], unless=done, bars=progress, offset=(0, -28), stroke_time=0.4),
+        hints.gesture_hint("eyeGestureRight", "Right eye hint", eyes[1:], path=[(50, 0), (20, 0)], strokes=4,
+                           when=["#painter"], unless=eyes[:1] + done, bars=progress, offset=(0, -28), stroke_time=0.4),
+        hints.gesture_hint("paintGesture", "Painting hint", ["#pumpkin"], path=[(180, 0)], strokes=4,
+                           when=["#painter"], unless=eyes + done, bars=progress, offset=(-90, -215)),
+        hints.gesture_hint("carveGesture", "Carving hint", ["#carver"], path=[(0, -60)], strokes=4,
+                           when=["#carveBarGroup"], bars=progress[1:], offset=(0, -40), stroke_time=0.4),
+    ]
+
+
 def interface():
     coverage = bar("coverageBar", "Coverage bar", [0, -120], [0.55, 0.35, 0.85, 1], "coverageFill", False)
     coverage["components"].append(
@@ -145,7 +164,7 @@ def interface():
                 layer="UI", children=[bar("carveBar", "Carving bar", [0, 0], [1, 0.75, 0.3, 1], "carveBarFill", True)])
     group["children"][0]["components"][0]["anchorMin"] = [0.5, 0.5]
     group["children"][0]["components"][0]["anchorMax"] = [0.5, 0.5]
-    return [coverage, group]
+    return [coverage, group, *gesture_hints()]
 
 
 # --- the input script: it aims at the eyes through the same camera arithmetic as the painter -------------

@@ -6,6 +6,7 @@ from dataclasses import dataclass
 
 from level.common import obj, prop, shape, viewpoint, ui, label, rect, image, CENTER, DOT, TOP, WOOD
 from level.station import Station
+from level import hints
 from level.stations import table
 
 X = 15                   # the grater's middle, between the guided slicing and the table
@@ -198,6 +199,12 @@ def stroke(t):
                                               for k, y in enumerate(ys)] + [{"t": round(t + 0.7, 3), "up": [270, 400]}])
 
 
+def gesture_hint():
+    """Idle: rub the beet up and down, the fingertip at its lower edge."""
+    return hints.gesture_hint("graterGesture", "Grater rub hint", ["#beet"], path=[(0, -70)], strokes=4,
+                              when=["#graterRig"], watch=["#beet"], offset=(0, -30), stroke_time=0.4)
+
+
 def grater(variant=0):
     food = FOODS[variant]
     hint = ui("graterHint", "Grater hint", TOP, [0, -190], [440, 70], [0.3, 0.22, 0.16, 0.6], active=False,
@@ -210,7 +217,7 @@ def grater(variant=0):
         manager="#partGrater/GratingManager",
         view=viewpoint("viewGrater", "Viewpoint grater", [X - 1.85, 2.5, Z], [42, 90, 0]),
         world=[*grater_body(food), seeds(), beet(food), rig(food), beet_bowl()],
-        interface=[hint, pips(food)],
+        interface=[hint, pips(food), gesture_hint()],
         play=[e for t in starts for e in stroke(t)],
         # the third stroke grates in the frame after its first move below the press point reaches the teeth;
         # the part ends 1.5 s on

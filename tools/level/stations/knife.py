@@ -5,6 +5,7 @@ from dataclasses import dataclass
 
 from level.common import obj, shape, prop, ui, rect, image, viewpoint, TOP, WOOD
 from level.station import Station
+from level import hints
 
 X0 = 8.0           # where the knife starts
 CUCUMBER_X = 8.4   # left end of the cucumber
@@ -115,6 +116,13 @@ def round_piece(slot, x, food):
         [skin, *seeds], pos=[x, Y, Z])
 
 
+def gesture_hint():
+    """While the knife travels untouched: a finger dragging up and down, clear of the knife, its piece and the strip the slices fly to."""
+    return hints.gesture_hint("knifeGesture", "Knife hint", ["#knife"], path=[(0, 45), (0, -45)], strokes=3,
+                              when=["#knifeBar"], watch=["#knife"], axes=[0, 1, 0], offset=(70, -370),
+                              avoid=["#strip"])
+
+
 def knife(variant=0):
     food = FOODS[variant]
     cucumber = obj("cucumber", "Cucumber", [{"type": "UvConfig", "startX": 0, "startY": 0}],
@@ -153,5 +161,5 @@ def knife(variant=0):
              "follow": "#camera/CameraFollow", "followObj": "#knife"}]),
         manager="#partKnife/CuttingManager",
         view=viewpoint("viewKnife", "Viewpoint knife", [X0 + 0.25, 3.5, -1.45], [55, 0, 0]),
-        wait=0.5, world=world, interface=[bar], pieces=pieces, strip_scale={s: 0.36 for s in pieces},
+        wait=0.5, world=world, interface=[bar, gesture_hint()], pieces=pieces, strip_scale={s: 0.36 for s in pieces},
         play=play, length=round(travel, 2))

@@ -6,6 +6,7 @@ from dataclasses import dataclass
 
 from level.common import obj, shape, prop, viewpoint, ui, button, image, rect, drag, tap, BOTTOM, CENTER, WOOD
 from level.station import Station
+from level import hints
 
 X = 6                     # the lathe stands where the level's first tool station is
 AXIS_Y = 1.3              # the turning axis: y = AXIS_Y in the plane z = 0, parallel to world x
@@ -215,6 +216,13 @@ def tool_buttons():
                buttons, active=False, layer="UI")
 
 
+def gesture_hint():
+    """Idle: press the tool, push it to the wood and slide it along; once the done button shows, that is
+    the next move and the button's breathing shows it."""
+    return hints.gesture_hint("latheGesture", "Lathe hint", ["#latheTools"], path=[(0, 160), (130, 160)],
+                              when=["#latheToolBar"], unless=["#doneButton"], watch=["#latheTools"], offset=(0, -60), stroke_time=0.6)
+
+
 def tool_x(k):
     return 270 - 186 + 124 * k
 
@@ -253,6 +261,6 @@ def lathe(quality="medium", variant=0):
                            obj("latheDecal", "Cut ring", [{"type": "DecalPainter", "color": food.ring,
                                                            "size": [0.035, 4, 12]}]),
                            carrier(food), silhouette(food)],
-        interface=[tool_buttons()],
+        interface=[tool_buttons(), gesture_hint()],
         pieces={0: blank(quality, food)}, strip_scale={0: 0.22},
         play=events, length=length)

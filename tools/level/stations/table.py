@@ -4,6 +4,7 @@ from dataclasses import dataclass
 
 from level.common import obj, shape, highlight, viewpoint, ui, rect, image, TOP, WOOD
 from level.station import Station
+from level import hints
 
 PLACE_STAY, PLACE_ACTIVE, PLACE_DROPPED = [0.55, 0.5, 0.45, 1], [1, 0.85, 0.3, 1], [0.4, 0.8, 0.4, 1]
 X = 18
@@ -67,6 +68,19 @@ def drop_place(k, count, slot):
                                                        PLACE_STAY), [spot], pos=local)
 
 
+def gesture_hint(slots):
+    """Idle: take a piece of the strip at its lower edge and drag it to the plate's front place, where
+    the place that takes it turns and blinks."""
+    return hints.gesture_hint("tableGesture", "Table hint", [f"#slotAnchor{s}" for s in slots], to="#tableHintSpot",
+                              when=["#tableBar"], bars=["#tableBarFill/Image"], offset=(0, -30), to_offset=(0, -30),
+                              stroke_time=1.0)
+
+
+def hint_spot():
+    # Where the plate brings the place of a picked-up piece: its front, nearest the player.
+    return obj("tableHintSpot", "Front place", pos=[X, 1.075, round(0.5 - RING, 4)])
+
+
 def table(slots, variant=0):
     """`slots`: the inventory slots whose pieces the plate takes, in the order of its places."""
     slots = list(slots)
@@ -92,7 +106,7 @@ def table(slots, variant=0):
         part=obj("partTable", "Level part: table", [{"type": "TableManager", "objects": ["#tableHighlight", "#tableBar"]}]),
         manager="#partTable/TableManager",
         view=viewpoint("viewTable", "Viewpoint table", [X, 3.0, -1.6], [56, 0, 0]),
-        world=world, interface=[bar],
+        world=world + [hint_spot()], interface=[bar, gesture_hint(slots)],
         pieces={8: extra_piece("cheese", FOODS[variant][0], [X + 1.6, 1.1, 1.2], 8, 0.25, 0.6),
                 9: extra_piece("tomato", FOODS[variant][1], [X + 1.9, 1.1, 1.0], 9, 0.2, 0.7)},
         strip_scale={8: 0.3, 9: 0.36},
