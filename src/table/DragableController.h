@@ -21,6 +21,8 @@ public:
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
+    // An interrupted drag drops nothing: the piece goes back to its slot.
+    void OnPointerCancel() override;
 
 private:
     // From the main camera through the point 400 pixels above the pointer.
