@@ -38,9 +38,12 @@ def build_id(folder, names):
 
 
 def write_if_changed(path, data):
+    """Writes only a change, so a worker that is the same stays the same file; a kept copy is
+    touched, as the server serves a copy only while it is newer than its file."""
     try:
         with open(path, "rb") as f:
             if f.read() == data:
+                os.utime(path)
                 return
     except FileNotFoundError:
         pass

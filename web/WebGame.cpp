@@ -96,6 +96,10 @@ void WebGame::Frame() {
     ++frames_;
 }
 
+void WebGame::CancelPress() {
+    if (window_) window_->CancelPress();
+}
+
 void WebGame::StepUndrawn(double step) {
     undrawn_ = render_->SetBackend(std::move(undrawn_));
     const double start = emscripten_get_now();

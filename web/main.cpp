@@ -8,7 +8,6 @@
 #include "CommandLine.h"
 #include "WebGame.h"
 #include "flow/Manager.h"
-#include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -55,10 +54,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int whittle_level_part() {
     return whittle::Manager::singleton.alive() ? whittle::Manager::singleton->activatedPart() : -1;
 }
 
-// The page's touchcancel: the browser took the touch, and the press ends without a release.
-// (SDL still sends its finger-up after it, which no longer releases anything.)
+// The page's touchcancel, which the page keeps from SDL: the browser took the touch, and the
+// press ends without a release.
 extern "C" EMSCRIPTEN_KEEPALIVE void whittle_pointer_cancel() {
-    whittle::Input::Queue({whittle::PointerAction::Cancel, whittle::Input::position()});
+    if (Game()) Game()->CancelPress();
 }
 
 int main(int argc, char** argv) {

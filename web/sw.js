@@ -1,7 +1,8 @@
 // The page's service worker (tools/pack_web.py writes it into the build as whittle-sw.js, with
-// the cache named after the build's files). It stores the game when installed and serves the
-// network's answer first, so a new build plays as soon as it is there, and the stored copy when
-// there is no network. Asking the network again costs little: the server answers "not modified".
+// the cache named after the build's files). It stores the game when installed and asks the
+// network first, so a new build plays as soon as it is there, and serves the stored copy when
+// there is no network. Asking costs little: the worker sends the stored copy's tag, and the
+// server answers "not modified" while the file is the same.
 const CACHE = '@CACHE@';
 const FILES = @FILES@;
 
@@ -27,16 +28,16 @@ function storedName(request) {
 async function answer(request) {
   const cache = await caches.open(CACHE);
   const name = storedName(request);
+  const stored = await cache.match(name);
+  const tag = stored && stored.headers.get('ETag');
   try {
-    const response = await fetch(request);
-    if (response.ok && response.type === 'basic') {
-      const stored = await cache.match(name);
-      const tag = response.headers.get('ETag');
-      if (!stored || !tag || stored.headers.get('ETag') !== tag) await cache.put(name, response.clone());
-    }
+    // With a tag of its own the request bypasses the browser's cache, and a 304 comes back as is.
+    const response = tag ? await fetch(request.url, { headers: { 'If-None-Match': tag }, credentials: 'same-origin' })
+                         : await fetch(request);
+    if (response.status === 304 && stored) return stored;
+    if (response.ok && response.type === 'basic' && response.headers.get('ETag')) await cache.put(name, response.clone());
     return response;
   } catch (offline) {
-    const stored = await cache.match(name);
     if (stored) return stored;
     throw offline;
   }

@@ -1,7 +1,8 @@
 // What the smoke test and the page benchmark share: the server, the browser, the game page and
 // the touches of the headless runner's input script.
 import { spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -38,6 +39,22 @@ export function launchBrowser(profile, protocolTimeout) {
            '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
            '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
   });
+}
+
+// One server of the build folder and one browser with a fresh profile, for a test file's tests.
+export async function openSession(buildDir, protocolTimeout) {
+  const { server, address } = await startServer(buildDir);
+  const profile = mkdtempSync(path.join(tmpdir(), 'whittle-chromium-'));
+  const browser = await launchBrowser(profile, protocolTimeout);
+  return {
+    server, address, browser,
+    async close() {
+      await browser.close();
+      server.removeAllListeners('exit');
+      server.kill();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
 }
 
 // Set by tools/test_web.sh --single-thread: no test loads the threaded build then, even one that

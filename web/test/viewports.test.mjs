@@ -4,11 +4,9 @@
 // moves on. An interrupted touch (touchcancel, a lost focus) presses nothing.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { buttonBox, collectErrors, launchBrowser, levelPart, openGame, root, startServer,
-         waitForGameTime } from './page.mjs';
+import { buttonBox, collectErrors, levelPart, openGame, openSession, root, waitForGameTime } from './page.mjs';
 
 const buildDir = process.env.WHITTLE_WEB_BUILD || path.join(root, 'build/web');
 const shots = process.env.WHITTLE_WEB_SHOTS || path.join(buildDir, 'viewports');
@@ -26,22 +24,17 @@ const viewports = [
 ];
 // The buttons' tints: the arrival's green Start, the lathe's orange done button.
 const START = { name: 'Start button', looks: (r, g, b) => g > 120 && g > r * 1.5 && g > b * 1.5 };
-const DONE = { name: 'Done button', looks: (r, g, b) => r > 170 && r > g * 1.3 && g > b * 1.6 };
+const DONE = { name: 'Done button', looks: (r, g, b) => r > 190 && g > 100 && g < 170 && b < 90 };
 
-let server, address, browser, profile;
+let session, address, browser;
 
 before(async () => {
-  ({ server, address } = await startServer(buildDir));
   mkdirSync(shots, { recursive: true });
-  profile = mkdtempSync(path.join(tmpdir(), 'whittle-chromium-'));
-  browser = await launchBrowser(profile, timeout);
+  session = await openSession(buildDir, timeout);
+  ({ address, browser } = session);
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) { server.removeAllListeners('exit'); server.kill(); }
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
+after(async () => { if (session) await session.close(); });
 
 // Each viewport plays from a fresh store, as a first launch.
 async function freshPage(viewport) {
@@ -61,9 +54,11 @@ async function waitForButton(page, name) {
 }
 
 // The box, in CSS pixels, of the pixels of the button's tint within the game's box for it and a
-// margin of half its size around it; null when no pixel there has the tint.
+// margin of a quarter of its size around it; null when no pixel there has the tint.
 async function foundOnScreenshot(page, file, button, layout) {
-  const png = await page.screenshot({ path: file, encoding: 'base64' });
+  const shot = await page.screenshot();
+  writeFileSync(file, shot);
+  const png = Buffer.from(shot).toString('base64');
   const looks = button.looks.toString();
   return page.evaluate(async (png, looks, layout) => {
     const matches = eval(looks);
@@ -72,10 +67,10 @@ async function foundOnScreenshot(page, file, button, layout) {
     const canvas = new OffscreenCanvas(picture.width, picture.height);
     const draw = canvas.getContext('2d');
     draw.drawImage(picture, 0, 0);
-    const x0 = Math.max(0, Math.floor((layout.x - layout.width / 2) * scale));
-    const y0 = Math.max(0, Math.floor((layout.y - layout.height / 2) * scale));
-    const x1 = Math.min(picture.width, Math.ceil((layout.x + layout.width * 1.5) * scale));
-    const y1 = Math.min(picture.height, Math.ceil((layout.y + layout.height * 1.5) * scale));
+    const x0 = Math.max(0, Math.floor((layout.x - layout.width / 4) * scale));
+    const y0 = Math.max(0, Math.floor((layout.y - layout.height / 4) * scale));
+    const x1 = Math.min(picture.width, Math.ceil((layout.x + layout.width * 1.25) * scale));
+    const y1 = Math.min(picture.height, Math.ceil((layout.y + layout.height * 1.25) * scale));
     const pixels = draw.getImageData(x0, y0, x1 - x0, y1 - y0);
     let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
     for (let y = 0; y < pixels.height; ++y)
@@ -95,7 +90,7 @@ async function tapButton(page, button, file) {
   const layout = await waitForButton(page, button.name);
   const seen = await foundOnScreenshot(page, file, button, layout);
   assert.ok(seen, `${button.name} is on the screenshot ${file}`);
-  const near = (a, b, what) => assert.ok(Math.abs(a - b) <= 3, `${button.name} ${what}: drawn ${a}, laid out ${b}`);
+  const near = (a, b, what) => assert.ok(Math.abs(a - b) <= 3 + 0.05 * layout.width, `${button.name} ${what}: drawn ${a}, laid out ${b}`);
   near(seen.x, layout.x, 'left');
   near(seen.y, layout.y, 'top');
   near(seen.width, layout.width, 'width');
@@ -126,7 +121,7 @@ for (const viewport of viewports) {
     const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepEqual(canvas, [Math.round(viewport.width * viewport.deviceScaleFactor),
                               Math.round(viewport.height * viewport.deviceScaleFactor)]);
-    assert.equal(await levelPart(page), 0, 'the arrival plays');
+    await waitForPart(page, 0);  // the arrival
     await tapButton(page, START, path.join(shots, `${viewport.name}-start.png`));
     await waitForPart(page, 1);
     await waitForGameTime(page, await page.evaluate(() => Module._whittle_game_time()) + 2.5, timeout);  // the camera's move

@@ -178,6 +178,8 @@ bool GameWindow::PollEvents() {
     return open;
 }
 
+void GameWindow::CancelPress() { platform_->CancelPress(); }
+
 void GameWindow::Present() { SDL_GL_SwapWindow(platform_->window); }
 
 double GameWindow::Seconds() const {
