@@ -11,7 +11,7 @@ import { buttonBox, collectErrors, levelPart, openGame, openSession, root, waitF
 const buildDir = process.env.WHITTLE_WEB_BUILD || path.join(root, 'build/web');
 const shots = process.env.WHITTLE_WEB_SHOTS || path.join(buildDir, 'viewports');
 const timeout = 5 * 60 * 1000;
-const query = `?dt=${1 / 60}&steps=6&threads=0`;
+const query = `?dt=${1 / 60}&steps=12&threads=0`;
 
 const viewports = [
   { name: 'phone-360x640@1', width: 360, height: 640, deviceScaleFactor: 1 },
@@ -102,13 +102,14 @@ async function tapButton(page, button, file) {
 const waitForPart = (page, part) =>
   page.waitForFunction((part) => Module._whittle_level_part() === part, { timeout, polling: 100 }, part);
 
-// Upward strokes with a finger over the middle of the screen push the lathe's brush into the piece.
+// Upward strokes with a finger push the lathe's brush into the piece. The brush follows the
+// pointer's pixels, so the strokes are the input script's: 12 drawing-buffer pixels a frame.
 async function cutOnTheLathe(page, viewport) {
-  const x = viewport.width / 2, from = viewport.height * 0.62, to = viewport.height * 0.4;
-  for (let stroke = 0; stroke < 3; ++stroke) {
+  const pixel = 1 / viewport.deviceScaleFactor, x = viewport.width / 2, from = viewport.height * 0.6;
+  for (let stroke = 0; stroke < 2; ++stroke) {
     await page.touchscreen.touchStart(x, from);
-    for (let i = 1; i <= 8; ++i) {
-      await page.touchscreen.touchMove(x + (stroke - 1) * 10, from + ((to - from) * i) / 8);
+    for (let i = 1; i <= 20; ++i) {
+      await page.touchscreen.touchMove(x, from - 12 * pixel * i);
       await waitForGameTime(page, await page.evaluate(() => Module._whittle_game_time()) + 0.05, timeout);
     }
     await page.touchscreen.touchEnd();
