@@ -96,6 +96,23 @@ test('the second load costs under 100 KB and a reload with the network cut plays
   await context.close();
 });
 
+test('the manifest names the game, full screen and upright, with icons of the sizes it gives', { timeout }, async () => {
+  const page = await browser.newPage();
+  await page.goto(`${address}/whittle.webmanifest`);
+  const manifest = JSON.parse(await page.evaluate(() => document.body.innerText));
+  assert.equal(manifest.name, 'Whittle');
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'portrait');
+  for (const icon of manifest.icons) {
+    const size = await page.evaluate(async (src) => {
+      const picture = await createImageBitmap(await (await fetch(src)).blob());
+      return `${picture.width}x${picture.height}`;
+    }, icon.src);
+    assert.equal(size, icon.sizes, icon.src);
+  }
+  await page.close();
+});
+
 // A second tab on the same store shows one line and never starts the game; once the first is
 // closed, a new tab plays.
 async function oneTabAtATime(withoutLocks) {

@@ -102,18 +102,17 @@ async function tapButton(page, button, file) {
 const waitForPart = (page, part) =>
   page.waitForFunction((part) => Module._whittle_level_part() === part, { timeout, polling: 100 }, part);
 
-// Upward strokes with a finger push the lathe's brush into the piece. The brush follows the
-// pointer's pixels, so the strokes are the input script's: 12 drawing-buffer pixels a frame.
+// An upward stroke with a finger pushes the lathe's brush into the piece, and the done button
+// shows a while after the first cut. The brush follows the pointer's pixels, so the stroke is the
+// input script's: 12 drawing-buffer pixels a frame.
 async function cutOnTheLathe(page, viewport) {
   const pixel = 1 / viewport.deviceScaleFactor, x = viewport.width / 2, from = viewport.height * 0.6;
-  for (let stroke = 0; stroke < 2; ++stroke) {
-    await page.touchscreen.touchStart(x, from);
-    for (let i = 1; i <= 20; ++i) {
-      await page.touchscreen.touchMove(x, from - 12 * pixel * i);
-      await waitForGameTime(page, await page.evaluate(() => Module._whittle_game_time()) + 0.05, timeout);
-    }
-    await page.touchscreen.touchEnd();
+  await page.touchscreen.touchStart(x, from);
+  for (let i = 1; i <= 24; ++i) {
+    await page.touchscreen.touchMove(x, from - 12 * pixel * i);
+    await waitForGameTime(page, await page.evaluate(() => Module._whittle_game_time()) + 0.05, timeout);
   }
+  await page.touchscreen.touchEnd();
 }
 
 for (const viewport of viewports) {
