@@ -72,6 +72,8 @@ test('the second load costs under 100 KB and a reload with the network cut plays
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout, polling: 100 });
   const worker = await workerTarget.worker();
   const installed = await workerTransfers(worker);
+  // What the worker stores comes from the browser's cache as "not modified", not a second download.
+  assert.ok(installed.bytes < 200 * 1024, `the worker's install transferred ${installed.bytes} bytes`);
   const firstBytes = first.bytes;
 
   const second = countTransfers(cdp);
