@@ -64,9 +64,10 @@ def accepted_encodings(header):
 
 
 class BuildHandler(http.server.BaseHTTPRequestHandler):
-    # Keep-alive, and every answer has its length: Chromium keeps HTTP/1.0 answers out of its cache,
-    # so a reload would download everything again instead of asking with the ETag.
+    # Keep-alive, and every answer has its length. Chromium kept this server's HTTP/1.0 answers out
+    # of its cache (a reload downloaded the game again); in HTTP/1.1 it asks with the ETag.
     protocol_version = "HTTP/1.1"
+
     def __init__(self, *args, root, tags, **kwargs):
         self.root = root
         self.tags = tags
