@@ -66,7 +66,7 @@ endif()
 set_target_properties(whittle PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WHITTLE_WEB_PAGE_DIR}")
 target_link_options(whittle PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count,_whittle_timed_steps,_whittle_timed_step]
+    -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count,_whittle_timed_steps,_whittle_timed_step,_whittle_button_rect,_whittle_level_part,_whittle_pointer_cancel]
     -lidbfs.js
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     # The interface's faces, at the path the desktop reads them from.
@@ -76,7 +76,18 @@ target_link_options(whittle PRIVATE
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/feedback.js")
 set_property(TARGET whittle APPEND PROPERTY LINK_DEPENDS
-    "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js" "${CMAKE_SOURCE_DIR}/web/feedback.js")
+    "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js" "${CMAKE_SOURCE_DIR}/web/feedback.js"
+    "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/whittle.webmanifest" "${CMAKE_SOURCE_DIR}/tools/pack_web.py")
+# The installable page: its manifest and icons beside it, then the offline worker and the
+# compressed copies. Debian's python first, which has brotli with python3-brotli.
+find_program(WHITTLE_PACK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(WHITTLE_PACK_PYTHON python3 REQUIRED)
+file(GLOB WEB_ICONS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/icons/*.png")
+add_custom_command(TARGET whittle POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${CMAKE_SOURCE_DIR}/web/whittle.webmanifest" ${WEB_ICONS}
+            "${WHITTLE_WEB_PAGE_DIR}"
+    COMMAND "${WHITTLE_PACK_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/pack_web.py" "${WHITTLE_WEB_PAGE_DIR}"
+    VERBATIM)
 
 if(WHITTLE_BUILD_TESTS)
     include(cmake/WebTests.cmake)

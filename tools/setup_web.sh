@@ -15,7 +15,7 @@ case "${1:-}" in
     *) echo "setup_web: unknown option '$1' (only --single-thread)" >&2; exit 2 ;;
 esac
 
-packages=(emscripten node-acorn chromium binaryen dpkg-dev xz-utils cmake ninja-build python3
+packages=(emscripten node-acorn chromium binaryen dpkg-dev xz-utils cmake ninja-build python3 python3-brotli
           googletest libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core)
 
 sudo_cmd=()

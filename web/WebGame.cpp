@@ -1,11 +1,13 @@
 #include "WebGame.h"
 
 #include <emscripten.h>
+#include <emscripten/console.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -29,6 +31,14 @@ constexpr const char* kAssetDir = "/assets";
 // web/storage.js mounts IndexedDB here before main.
 constexpr const char* kDataDir = "/data";
 
+// The game's lines go to the page's console at their own level: only a failure is an error there.
+void ToConsole(const std::string& level, const std::string& line) {
+    const std::string text = "[" + level + "] " + line;
+    if (level == "error") emscripten_console_error(text.c_str());
+    else if (level == "warning") emscripten_console_warn(text.c_str());
+    else emscripten_console_log(text.c_str());
+}
+
 bool Fail(const std::string& line) {
     std::fprintf(stderr, "whittle: %s\n", line.c_str());
     return false;
@@ -39,6 +49,7 @@ WebGame::WebGame(CommandLine options, bool fixedStep) : options_(std::move(optio
 WebGame::~WebGame() = default;
 
 bool WebGame::Start() {
+    Log::SetSink(ToConsole);
     Paths::SetAssetDir(kAssetDir);
     Paths::SetDataDir(kDataDir);
     std::string problem;
@@ -83,6 +94,10 @@ void WebGame::Frame() {
     for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
     world_->Step(step);
     ++frames_;
+}
+
+void WebGame::CancelPress() {
+    if (window_) window_->CancelPress();
 }
 
 void WebGame::StepUndrawn(double step) {

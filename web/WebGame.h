@@ -24,6 +24,8 @@ public:
     // One step per animation frame, or the page's whittleStepsPerFrame steps, of which only
     // the last is drawn (a scripted test plays faster than the software renderer draws).
     void Frame();
+    // The browser took the touch back: the press ends without a release.
+    void CancelPress();
     // Milliseconds each undrawn step took (logic and physics only), for the page's figures.
     const std::vector<double>& stepMilliseconds() const { return stepMilliseconds_; }
 

@@ -7,7 +7,12 @@
 
 #include "CommandLine.h"
 #include "WebGame.h"
+#include "flow/Manager.h"
+#include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasLayout.h"
 
 namespace {
 std::unique_ptr<whittle::WebGame>& Game() {
@@ -29,6 +34,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE double whittle_game_time() { return whittle::Tim
 extern "C" EMSCRIPTEN_KEEPALIVE long whittle_frame_count() { return whittle::Time::frameCount(); }
 extern "C" EMSCRIPTEN_KEEPALIVE int whittle_timed_steps() { return static_cast<int>(Game()->stepMilliseconds().size()); }
 extern "C" EMSCRIPTEN_KEEPALIVE double whittle_timed_step(int i) { return Game()->stepMilliseconds().at(i); }
+
+// Where a button is drawn, for the page's tests: of the active button of that object name, its
+// left, bottom, width or height (part 0 to 3) in the canvas's drawing-buffer pixels (origin
+// bottom left); -1 when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE float whittle_button_rect(const char* name, int part) {
+    if (!whittle::World::exists() || part < 0 || part > 3) return -1;
+    for (whittle::Button* button : whittle::World::current().FindComponents<whittle::Button>()) {
+        if (!button->isActiveAndEnabled() || button->object().name != name) continue;
+        const whittle::ScreenRect r = whittle::CanvasLayout::RectOf(button->object());
+        const float parts[] = {r.min.x, r.min.y, r.size().x, r.size().y};
+        return parts[part];
+    }
+    return -1;
+}
+
+// The level part that plays, or -1 between levels.
+extern "C" EMSCRIPTEN_KEEPALIVE int whittle_level_part() {
+    return whittle::Manager::singleton.alive() ? whittle::Manager::singleton->activatedPart() : -1;
+}
+
+// The page's touchcancel, which the page keeps from SDL: the browser took the touch, and the
+// press ends without a release.
+extern "C" EMSCRIPTEN_KEEPALIVE void whittle_pointer_cancel() {
+    if (Game()) Game()->CancelPress();
+}
 
 int main(int argc, char** argv) {
     whittle::CommandLine options;

@@ -14,7 +14,7 @@ namespace whittle {
 
 void GraterManager::Update() {
     if (Input::pressed()) active = true;
-    if (Input::released()) active = false;
+    if (Input::released() || Input::cancelled()) active = false;
 }
 
 void GraterManager::OnTriggerEnter(Collider& other) {

@@ -85,6 +85,13 @@ void DragableController::OnPointerUp() {
     PlacesManager::singleton->StayPlaces();
 }
 
+void DragableController::OnPointerCancel() {
+    if (!TableIsOpen()) return;
+    InventoryManager::singleton->UnBlock();
+    InventoryManager::singleton->AddBackObj(InventoryID);
+    PlacesManager::singleton->StayPlaces();
+}
+
 WHITTLE_COMPONENT(DragableController) {
     type.Field("scale", &DragableController::scale)
         .Field("id", &DragableController::id)

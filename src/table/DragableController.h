@@ -21,6 +21,8 @@ public:
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
+    // An interrupted drag drops nothing: the piece goes back to its slot.
+    void OnPointerCancel() override;
 
 private:
     // From the main camera through a point above the pointer: 400 pixels at 1440 wide, scaled by the width.

@@ -29,6 +29,7 @@ protected:
     Object& Make(const std::string& name, Object* parent = nullptr);
     void PointerDown(vec2 p) { Input::Queue({PointerAction::Down, p}); }
     void PointerUp(vec2 p) { Input::Queue({PointerAction::Up, p}); }
+    void PointerCancel() { Input::Queue({PointerAction::Cancel, Input::position()}); }
     // Press and release on a point in two frames.
     void Tap(vec2 p);
 

@@ -174,6 +174,28 @@ TEST_F(DragAndDrop, ReleasingElsewhereOrOnAnUntaggedPlaceSendsThePieceBack) {
     }
 }
 
+TEST_F(DragAndDrop, ACancelledDragOverItsPlaceSendsThePieceBackAndDropsNothing) {
+    Press(7);
+    DragTo(AimAtPlace(1));
+    ASSERT_EQ(Shown(1), kDropped) << "the piece previews on its place";
+    PointerCancel();
+    Step();
+    PointerUp(AimAtPlace(1));  // the lift the system still sends after its cancel
+    Step();
+    EXPECT_FALSE(Place(1).dropped);
+    EXPECT_EQ(images[7]->fillAmount, 1);
+    StepSeconds(0.3);
+    Step();
+    ExpectNear(pieces[7]->transform().position(), anchors[7]->transform().position(), 1e-5f);
+    EXPECT_EQ(pieces[7]->transform().parent(), &anchors[7]->transform());
+    ExpectColor(Shown(1), kStay);
+    EXPECT_EQ(inventory->activePanels.size(), 4u);
+    EXPECT_TRUE(scroll->horizontal) << "the strip scrolls again";
+
+    PutOnPlace(7, 1);  // the next press is the player's again
+    EXPECT_TRUE(Place(1).dropped);
+}
+
 TEST_F(DragAndDrop, APieceCaughtOnItsWayBackAndPlacedStaysOnItsPlace) {
     Press(7);
     DragTo(AimAt({1, 0.8f, 9.9f}));

@@ -1,7 +1,8 @@
 // What the smoke test and the page benchmark share: the server, the browser, the game page and
 // the touches of the headless runner's input script.
 import { spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -25,16 +26,47 @@ export function startServer(buildDir) {
 }
 
 // Headless Chromium with WebGL2 on SwiftShader. A wait for game time is one protocol call, so the
-// protocol waits as long as the caller's longest wait.
+// protocol waits as long as the caller's longest wait. The sandbox is left out only for root,
+// whom Chromium refuses it.
 export function launchBrowser(profile, protocolTimeout) {
+  const asRoot = process.getuid?.() === 0;
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
     protocolTimeout,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-           '--autoplay-policy=no-user-gesture-required'],
+    args: [...(asRoot ? ['--no-sandbox'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
   });
+}
+
+// One server of the build folder and one browser with a fresh profile, for a test file's tests.
+export async function openSession(buildDir, protocolTimeout) {
+  const { server, address } = await startServer(buildDir);
+  const profile = mkdtempSync(path.join(tmpdir(), 'whittle-chromium-'));
+  const browser = await launchBrowser(profile, protocolTimeout);
+  return {
+    server, address, browser,
+    async close() {
+      await browser.close();
+      server.removeAllListeners('exit');
+      server.kill();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Set by tools/test_web.sh --single-thread: no test loads the threaded build then, even one that
+// an earlier build left in the folder.
+export const singleThreadOnly = process.env.WHITTLE_WEB_SINGLE_THREAD === '1';
+
+// The page's console lines that are errors, and the page's uncaught exceptions.
+export function collectErrors(page) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  return errors;
 }
 
 export async function openGame(page, address, query) {
@@ -45,6 +77,22 @@ export async function openGame(page, address, query) {
 
 export const waitForGameTime = (page, t, timeout) =>
   page.waitForFunction((t) => Module._whittle_game_time() >= t, { timeout, polling: 200 }, t);
+
+// Where the game lays out the active button of that object name, in CSS pixels of the page, or
+// null while there is none.
+export function buttonBox(page, name) {
+  return page.evaluate((name) => {
+    const [left, bottom, width, height] = [0, 1, 2, 3].map((i) =>
+      Module.ccall('whittle_button_rect', 'number', ['string', 'number'], [name, i]));
+    if (width < 0) return null;
+    const canvas = Module.canvas, box = canvas.getBoundingClientRect();
+    const sx = box.width / canvas.width, sy = box.height / canvas.height;
+    return { x: box.left + left * sx, y: box.top + (canvas.height - bottom - height) * sy, width: width * sx,
+             height: height * sy };
+  }, name);
+}
+
+export const levelPart = (page) => page.evaluate(() => Module._whittle_level_part());
 
 // Each step reads the pointer at its game time, so the touches land on the frames they do headless.
 export function playWithTouches(page, events) {

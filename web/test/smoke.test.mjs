@@ -3,18 +3,17 @@
 // the picture of the station and the progress after a reload.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, levelOneLastEvent as lastEvent, levelOneScript as script, openGame as openAt, phone,
-         playWithTouches, root, startServer, timedSteps, waitForGameTime as waitAt } from './page.mjs';
+import { collectErrors, levelOneLastEvent as lastEvent, levelOneScript as script, openGame as openAt, openSession,
+         phone, playWithTouches, root, singleThreadOnly, timedSteps, waitForGameTime as waitAt } from './page.mjs';
 
 const buildDir = process.env.WHITTLE_WEB_BUILD || path.join(root, 'build/web');
 const shots = process.env.WHITTLE_WEB_SHOTS || path.join(buildDir, 'smoke');
 const dt = 1 / 60;
 const gameTimeout = 15 * 60 * 1000;
 
-let server, address, browser, profile;
+let session, address, browser;
 
 // The level sequencer of the road that every variant of level 1 places.
 function levelSequencer(objects) {
@@ -62,25 +61,18 @@ function pictureVariety(png) {
 }
 
 before(async () => {
-  ({ server, address } = await startServer(buildDir));
   mkdirSync(shots, { recursive: true });
-  profile = mkdtempSync(path.join(tmpdir(), 'whittle-chromium-'));
   // On two cores level 1 takes longer than the default three minutes of wall time.
-  browser = await launchBrowser(profile, gameTimeout);
+  session = await openSession(buildDir, gameTimeout);
+  ({ address, browser } = session);
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) { server.removeAllListeners('exit'); server.kill(); }
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
+after(async () => { if (session) await session.close(); });
 
 test('level 1 played with touches in a phone viewport is stored and kept across a reload', { timeout: gameTimeout }, async () => {
   const page = await browser.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  // The game logs on stderr, which the page shows as console errors: only failures count.
-  page.on('console', (m) => { if (/^whittle:|Aborted|\[error\]/.test(m.text())) errors.push(m.text()); });
+  // The game's info lines are console.log: a level played logs no error at all.
+  const errors = collectErrors(page);
   await page.setViewport(phone);
   await openGame(page, `?dt=${dt}&steps=6&threads=0`);
 
@@ -119,13 +111,14 @@ test('level 1 played with touches in a phone viewport is stored and kept across 
   await page.screenshot({ path: path.join(shots, 'after-reload.png') });
   assert.equal(await page.evaluate(() => window.whittleMousePresses), 0, 'a finger is not also a mouse press');
   assert.deepEqual(errors, []);
+  await page.close();  // the next test's page is the one tab that plays
 });
 
 test('the threaded build plays in a cross-origin isolated page', { timeout: gameTimeout,
-  skip: !existsSync(path.join(buildDir, 'whittle-threads.js')) && 'the web-threads preset was not built' }, async () => {
+  skip: (singleThreadOnly && 'single-thread only') ||
+        (!existsSync(path.join(buildDir, 'whittle-threads.js')) && 'the web-threads preset was not built') }, async () => {
   const page = await browser.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
+  const errors = collectErrors(page);
   await page.setViewport(phone);
   await openGame(page, `?dt=${dt}`);
   assert.ok(await page.evaluate(() => self.crossOriginIsolated && typeof SharedArrayBuffer === 'function'));

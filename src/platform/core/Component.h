@@ -38,6 +38,9 @@ public:
     virtual void OnPointerDrag() {}
     // In step 4 of the release frame, wherever the pointer is by then.
     virtual void OnPointerUp() {}
+    // In step 4 of the frame the press was cancelled (the system took the touch, or the window
+    // lost the focus) instead of released.
+    virtual void OnPointerCancel() {}
 
     Object& object() const { return *object_; }
     Transform& transform() const;

@@ -5,7 +5,9 @@
 
 namespace whittle {
 
-enum class PointerAction { Down, Move, Up };
+// Cancel ends a press without a release: the system took the touch (a gesture, a call) or the
+// window lost the focus.
+enum class PointerAction { Down, Move, Up, Cancel };
 
 struct PointerEvent {
     PointerAction action = PointerAction::Move;
@@ -14,20 +16,24 @@ struct PointerEvent {
 
 // The single pointer: a finger on the phone, the mouse on the desktop.
 // On the frame of a press it is pressed and held; on the frame of a release it is released and
-// no longer held. A press taken by the user interface is not seen by the world at all.
+// no longer held. On the frame of a cancel it is cancelled and no longer held, and not released:
+// nothing that acts on a release acts on it. A press taken by the user interface is not seen by
+// the world at all.
 class Input {
 public:
     static bool pressed();
     static bool held();
     static bool released();
+    static bool cancelled();
     static vec2 position();
 
     // What the pointer did whoever owns the press; the user interface reads these.
     static bool rawPressed();
     static bool rawHeld();
     static bool rawReleased();
+    static bool rawCancelled();
 
-    // The user interface owns the current press until its release.
+    // The user interface owns the current press until its release or cancel.
     static void CaptureByInterface();
     static bool capturedByInterface();
 

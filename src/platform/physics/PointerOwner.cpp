@@ -34,6 +34,10 @@ void PointerOwner::Pointer(PhysicsWorld& physics) {
         Ref<Object> owner = owner_;
         owner_ = nullptr;
         Send(*owner, [](Component& c) { c.OnPointerUp(); });
+    } else if (Input::cancelled()) {
+        Ref<Object> owner = owner_;
+        owner_ = nullptr;
+        Send(*owner, [](Component& c) { c.OnPointerCancel(); });
     }
 }
 

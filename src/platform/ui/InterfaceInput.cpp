@@ -42,6 +42,7 @@ void InterfaceInput::Pointer() {
         if (pressed_.alive()) Input::CaptureByInterface();
     }
     if (Input::rawReleased()) Release();
+    if (Input::rawCancelled()) pressed_ = nullptr;  // an interrupted press fires nothing
 }
 
 void InterfaceInput::Release() {

@@ -6,7 +6,7 @@
 namespace whittle {
 
 // Presses on buttons: a press that lands on a button belongs to it and the world never sees it;
-// the button fires on the release frame when the release is on it too.
+// the button fires on the release frame when the release is on it too, and never for a cancel.
 class InterfaceInput : public WorldSystem {
 public:
     void Pointer() override;

@@ -25,17 +25,24 @@ struct GameWindow::Platform {
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // Screen pixels are the drawable's, which outnumber window points on a high-density display.
+    // Mouse points are the window's, which a high-density display outnumbers with drawable pixels.
     vec2 FromWindow(int x, int y) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
         if (w <= 0 || h <= 0) return vec2(0);
         return FromTouch(static_cast<float>(x) / w, static_cast<float>(y) / h);
     }
-    vec2 FromTouch(float x, float y) const {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
-        return vec2(x * w, (1 - y) * h);  // origin bottom left
+    // A point of the window from 0 to 1 lands in Screen's pixels, where the interface lays
+    // itself out and the picture is drawn: the drawable's on the desktop, the canvas's drawing
+    // buffer in a page (which WebCanvas sizes, while SDL keeps the size the window opened with).
+    static vec2 FromTouch(float x, float y) {
+        return vec2(x * Screen::width(), (1 - y) * Screen::height());  // origin bottom left
+    }
+
+    // The press ends without a release: nothing that waits for a lift acts on it.
+    void CancelPress() {
+        fingerDown = false;
+        Input::Queue({PointerAction::Cancel, Input::position()});
     }
 
     void Mouse(const SDL_Event& e) {
@@ -48,6 +55,24 @@ struct GameWindow::Platform {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
         PointerAction action = e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
         Input::Queue({action, FromWindow(e.button.x, e.button.y)});
+    }
+
+    void Window(const SDL_WindowEvent& e) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED: CancelPress(); break;
+#ifndef __EMSCRIPTEN__  // a page's canvas is sized by WebCanvas, not by SDL
+            case SDL_WINDOWEVENT_SIZE_CHANGED: FollowDrawableSize(); break;
+#endif
+            default: break;
+        }
+    }
+
+    void FollowDrawableSize() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        if (w > 0 && h > 0) Screen::SetSize(w, h);
     }
 
     // The first finger down is the pointer until it lifts; other fingers are ignored.
@@ -119,11 +144,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     }
     SDL_GL_SetSwapInterval(1);
 #ifdef __EMSCRIPTEN__
-    WebCanvas::Fit();
+    if (!WebCanvas::Fit()) Screen::SetSize(width, height);
+#else
+    Screen::SetSize(width, height);
+    p.FollowDrawableSize();
 #endif
-    int drawW = width, drawH = height;
-    SDL_GL_GetDrawableSize(p.window, &drawW, &drawH);
-    Screen::SetSize(drawW, drawH);
     return w;
 }
 
@@ -140,13 +165,7 @@ bool GameWindow::PollEvents() {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE) open = false;
                 break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    int w = 0, h = 0;
-                    SDL_GL_GetDrawableSize(p.window, &w, &h);
-                    if (w > 0 && h > 0) Screen::SetSize(w, h);
-                }
-                break;
+            case SDL_WINDOWEVENT: p.Window(e.window); break;
             case SDL_MOUSEMOTION:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: p.Mouse(e); break;
@@ -158,6 +177,8 @@ bool GameWindow::PollEvents() {
     }
     return open;
 }
+
+void GameWindow::CancelPress() { platform_->CancelPress(); }
 
 void GameWindow::Present() { SDL_GL_SwapWindow(platform_->window); }
 

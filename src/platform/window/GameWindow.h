@@ -15,6 +15,9 @@ public:
     // Handles the waiting events; false once the player closed the window or pressed Esc.
     bool PollEvents();
     void Present();
+    // Ends the pointer's press without a release (the system took the touch); the finger that
+    // made it no longer counts, and the next finger down is the pointer.
+    void CancelPress();
     // Seconds since an arbitrary start, from the high-resolution counter.
     double Seconds() const;
 

@@ -105,6 +105,21 @@ TEST_F(InterfaceInputTest, AButtonSwitchedOffBeforeTheReleaseDoesNotFire) {
     EXPECT_EQ(watcher->releasedFrames, 0);  // the press stayed the interface's to the end
 }
 
+TEST_F(InterfaceInputTest, ACancelledPressFiresNothingAndTheNextPressIsFreeAgain) {
+    PointerDown(kOn);
+    Step();
+    PointerCancel();
+    Step();
+    PointerUp(kOn);  // the lift the system still sends after its cancel
+    Step(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(watcher->pressedFrames + watcher->releasedFrames, 0) << "the press stayed the interface's";
+    Tap(kOn);
+    EXPECT_EQ(clicks, 1);
+    Tap(kOff);
+    EXPECT_EQ(watcher->pressedFrames, 1);
+}
+
 TEST_F(InterfaceInputTest, TheTopmostTargetTakesThePress) {
     Canvas& front = MakeCanvas(1);
     Button& upper = Element(front, {0, 0}, {100, 60}, "Upper").Add<Button>();
