@@ -21,7 +21,7 @@ const CommandLineParser& Parser() {
     static const CommandLineParser parser(
         {"--data-dir", "--assets", "--input", "--screenshot", "--scene", "--seconds", "--frames", "--dt", "--size",
          "--seed", "--levels", "--level", "--shots", "--memory-log"},
-        {"--headless", "--fps", "--help", "-h", "--autoplay"});
+        {"--headless", "--fps", "--help", "-h", "--autoplay", "--verbose"});
     return parser;
 }
 
@@ -33,6 +33,7 @@ void Take(CommandLine& c, const std::string& flag, const std::string& value) {
     using P = CommandLineParser;
     if (flag == "--headless") c.headless = true;
     else if (flag == "--fps") c.showFps = true;
+    else if (flag == "--verbose") c.verbose = true;
     else if (flag == "--help" || flag == "-h") c.help = true;
     else if (flag == "--autoplay") c.autoplay = true;
     else if (flag == "--data-dir") c.dataDir = value;
@@ -70,7 +71,8 @@ void CheckAutoplay(const CommandLine& c) {
 
 const char* CommandLine::Usage() {
     return "usage: whittle [--headless] [--data-dir DIR] [--seconds S | --frames N] [--dt SEC] [--input FILE]\n"
-           "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR] [--scene FILE]\n";
+           "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR] [--scene FILE]\n"
+           "               [--verbose]\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {

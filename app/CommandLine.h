@@ -16,6 +16,7 @@ struct CommandLine {
     int width = 540, height = 960;
     std::string screenshot;
     bool showFps = false;
+    bool verbose = false;  // the game's own debug lines on stderr too
     unsigned seed = 1;
     std::string scene;  // empty: the build's launch scene
     bool autoplay = false;

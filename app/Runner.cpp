@@ -10,6 +10,7 @@
 #include "OnDemandBackend.h"
 #include "flow/DataManager.h"
 #include "flow/Manager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -79,7 +80,10 @@ int SaveScreenshot(const GLRenderBackend& gl, const std::string& file) {
 }
 }  // namespace
 
-int Runner::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
+int Runner::Run() {
+    Log::SetVerbose(options_.verbose);
+    return options_.headless ? RunHeadless() : RunWindow();
+}
 
 long Runner::FramesToRun() const {
     if (RunsUntilLevels()) return std::numeric_limits<long>::max();
@@ -234,8 +238,9 @@ int Runner::RunWindow() {
         if (!window->PollEvents()) return 0;
         double now = window->Seconds();
         double step = f == 0 || options_.autoplay ? options_.dt : std::clamp(now - last, 1e-4, kLongestFrame);
+        // The readout counts the frames shown, whatever game time each one steps.
+        if (f > 0) fps.Tick(now - last);
         last = now;
-        fps.Tick(step);
         world.Step(step);
         if (options_.autoplay)
             if (auto over = AfterAutoplayFrame(glBackend)) return *over;

@@ -43,7 +43,7 @@ void GraterManager::Grate() {
         StartSequence(NextPart());
     }
     activeTwo = false;
-    Log::Info("Works");
+    Log::Debug("Works");
     if (controller.alive()) controller->Down();
 }
 

@@ -75,6 +75,19 @@ TEST_F(AutoplayedLevel, PlayedTwiceItWritesTheSameRoadToTheFrame) {
         EXPECT_EQ(ReadText(data(2) / file), ReadText(data(1) / file)) << file;
 }
 
+// The game's own chatter ("work", "Works", the brush number) and the lathe's neighbour warning stay
+// off stderr in a normal run; --verbose shows the debug lines.
+TEST_F(AutoplayedLevel, ANormalLevelWritesNothingToStderr) {
+    EXPECT_EQ(ReadText(dir_->path() / "err.txt"), "");
+    ASSERT_EQ(RunWhittle("--headless --autoplay --verbose --seconds 40 --data-dir " + data(3).string(),
+                         dir_->path() / "err3.txt"),
+              0);
+    const std::string verbose = ReadText(dir_->path() / "err3.txt");
+    EXPECT_NE(verbose.find("[debug] Advertising SDK initialized"), std::string::npos) << verbose;
+    EXPECT_NE(verbose.find("[debug] work\n"), std::string::npos) << verbose;
+    EXPECT_EQ(verbose.find("[warning]"), std::string::npos) << verbose;
+}
+
 TEST_F(AutoplayedLevel, EveryLevelPartIsShotTwoSecondsInAndJustBeforeItsEnd) {
     std::set<std::string> expected, written;
     for (size_t part = 0; part < kLevelOneStations.size(); ++part)

@@ -68,9 +68,11 @@ def turned_radii(profile, count=12, scale=1.0):
 
 
 def average_distance(rings, segments):
-    """The widest neighbourhood whose fullest row (an end ring with its cap) still fits the table."""
+    """The widest neighbourhood whose fullest row still fits the table, also after the parting cut: an end
+    ring with its cap, and the cut's two rims and its own cap, which may lie within reach of that end."""
     per_ring, cap = segments + 1, segments + 2
-    side = ((MAX_NEIGHBOURS - cap) // per_ring - 1) // 2
+    parting = 2 * per_ring + cap
+    side = ((MAX_NEIGHBOURS - cap - parting) // per_ring - 1) // 2
     spacing = LENGTH / (rings - 1)
     return round((side + 0.5) * spacing, 6)
 
