@@ -142,7 +142,9 @@ std::optional<int> Runner::PrepareData() {
 
 std::optional<int> Runner::StartWorld(World& world, InputScript& script, OnDemandBackend* onDemand) {
     world.SetInputFeed([this, &script, onDemand] {
-        if (!options_.autoplay) return script.Feed(Time::time());
+        // The script's clock is the game's, but runs on while the settings panel holds the game
+        // still, so a press that closes the panel comes when it was made.
+        if (!options_.autoplay) return script.Feed(Time::unscaledTime());
         autoplayer_.Feed();
         if (onDemand && shots_.open() && !autoplayer_.shotsDue().empty()) onDemand->DrawNextFrame();
     });

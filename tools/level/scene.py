@@ -4,7 +4,7 @@ import json
 import os
 
 from level import autoplay
-from level.common import obj, prop, ui, button, rect, image, label, DOT, BOTTOM, TOP, CENTER, TOP_LEFT, WOOD
+from level.common import CLICK, obj, prop, ui, button, rect, image, label, DOT, BOTTOM, TOP, CENTER, TOP_LEFT, WOOD
 from level.stations.customer import COUNTER_VIEW
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -66,7 +66,9 @@ def managers(stations, pieces, strip_scale):
         {"type": "UIManager", "winPanel": "#winPanel", "failPanel": "#failPanel", "nextBtn": "#nextButton/Button",
          "resetBtn": "#resetButton/Button"},
         {"type": "VibrationManager", "panel": "#settingsPanel", "activeButton": "#vibrationButton/Image",
-         "activeSprite": "textures/vibration_on.png", "closeSprite": "textures/vibration_off.png"},
+         "activeSprite": "textures/vibration_on.png", "closeSprite": "textures/vibration_off.png",
+         "soundButton": "#soundButton/Image", "soundOnSprite": "textures/sound_on.png",
+         "soundOffSprite": "textures/sound_off.png"},
         {"type": "InventoryManager", "objects": [f"#{pieces[i]['id']}" for i in range(SLOTS)],
          "objectsPosition": [f"#slotAnchor{i}" for i in range(SLOTS)],
          "objectsScale": [[strip_scale.get(i, 0.3)] * 3 for i in range(SLOTS)], "canvas": "#strip",
@@ -82,6 +84,24 @@ def panel(id, name, color, title, button_id, button_text, icon):
                                             {"type": "Text", "text": title, "fontSize": 48, "bold": True}], layer="UI"),
         button(button_id, button_text + " button", [0.5, 0], [0, 80], [1, 1, 1, 1], [], button_text, active=True,
                size=(220, 80), text_color=(0.25, 0.2, 0.2, 1), icon=icon)])
+
+
+def settings():
+    """The settings panel: a shade over the whole screen that takes every press while the game stands
+    still, and a card with the vibration and sound switches and a close button."""
+    def switch(id, name, x, calls, sprite):
+        return ui(id, name, CENTER, [x, -10], [80, 80], [1, 1, 1, 1], [{"type": "Button", "onClick": calls + [CLICK]}],
+                  sprite=sprite)
+    card = ui("settingsCard", "Settings card", TOP_LEFT, [130, -190], [230, 150], [1, 1, 1, 0.95], children=[
+        switch("vibrationButton", "Vibration button", -55, ["#managers/VibrationManager.OpenCloseVibration"],
+               "textures/vibration_on.png"),
+        switch("soundButton", "Sound button", 55, ["#managers/VibrationManager.OpenCloseSound"],
+               "textures/sound_on.png"),
+        ui("settingsClose", "Close button", [1, 1], [-24, -24], [40, 40], [1, 1, 1, 1],
+           [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenClosePanel", CLICK]}],
+           sprite="textures/close.png")])
+    return obj("settingsPanel", "Settings panel", [rect([0, 0], [1, 1], [0, 0], [0, 0]), image([0, 0, 0, 0.35])],
+               [card], active=False, layer="UI")
 
 
 def canvas(station_interface):
@@ -102,13 +122,9 @@ def canvas(station_interface):
     progress = ui("progressBar", "Progress bar", TOP, [0, -70], [340, 12], [0.45, 0.32, 0.25, 0.55], active=False,
                   children=[obj("barFill", "Bar", [rect([0, 0], [1, 1], [0, 0], [0, 0]),
                                                    image([1, 0.78, 0.25, 1], 0, "Horizontal")], layer="UI")] + markers)
-    settings_panel = ui("settingsPanel", "Settings panel", TOP_LEFT, [80, -180], [120, 110], [1, 1, 1, 0.9],
-                        active=False,
-                        children=[ui("vibrationButton", "Vibration button", CENTER, [0, 0], [80, 80], [1, 1, 1, 1],
-                                     [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenCloseVibration"]}],
-                                     sprite="textures/vibration_on.png")])
+    settings_panel = settings()
     settings_button = ui("settingsButton", "Settings button", TOP_LEFT, [50, -60], [64, 64], [1, 1, 1, 1],
-                         [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenClosePanel"]}],
+                         [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenClosePanel", CLICK]}],
                          sprite="textures/settings.png")
     return obj("canvas", "Canvas", [{"type": "Canvas", "referenceResolution": [540, 960], "planeDistance": 1}],
                layer="UI", children=[

@@ -4,7 +4,7 @@ first cut and the turned piece flies to inventory slot 0."""
 import math
 from dataclasses import dataclass
 
-from level.common import obj, shape, prop, viewpoint, ui, button, image, rect, drag, tap, BOTTOM, CENTER, WOOD
+from level.common import CLICK, obj, shape, prop, viewpoint, ui, button, image, rect, drag, tap, BOTTOM, CENTER, WOOD
 from level.station import Station
 
 X = 6                     # the lathe stands where the level's first tool station is
@@ -209,7 +209,7 @@ def tool_buttons():
         buttons.append(ui(f"latheTool{k}", BRUSH_NAMES[k] + " button", BOTTOM, [-186 + 124 * k, 250], [100, 100],
                           [1, 1, 1, 0.01],
                           [{"type": "Button", "onClick": [f"#latheTools/BrushController.ActiveBrush{k}",
-                                                          f"#latheToolBar/ButtonManager.Active{k}"]}],
+                                                          f"#latheToolBar/ButtonManager.Active{k}", CLICK]}],
                           [ring, icon]))
     return obj("latheToolBar", "Lathe tools", [rect(BOTTOM, BOTTOM, [0, 0], [540, 0]),
                                                {"type": "ButtonManager",
