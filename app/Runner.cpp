@@ -24,6 +24,7 @@
 #include "platform/scene/WorldSetup.h"
 #include "platform/settings/Settings.h"
 #include "platform/window/FpsCounter.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/SoundHaptics.h"
 
@@ -31,6 +32,7 @@ namespace whittle {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 10;
 constexpr double kLongestFrame = 0.1;  // a stall (debugger, dragging the window) is not a leap
+constexpr int kRestingWaitMilliseconds = 250;
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "whittle: %s\n", line.c_str());
@@ -235,18 +237,22 @@ int Runner::RunWindow() {
 
     // --seconds (game time) or --frames end a window run too, handy with --screenshot.
     // The built-in player keeps the fixed frame time, so it plays as it does headless.
-    double last = window->Seconds();
-    for (long f = 0;; ++f) {
+    FramePacer pacer(options_.dt, kLongestFrame, options_.autoplay);
+    for (long f = 0;;) {
         if (!window->PollEvents()) return 0;
-        double now = window->Seconds();
-        double step = f == 0 || options_.autoplay ? options_.dt : std::clamp(now - last, 1e-4, kLongestFrame);
+        std::optional<double> step = pacer.Next(window->shown(), window->Seconds());
+        if (!step) {
+            // Minimised or hidden: nothing is stepped or drawn until the window is shown again.
+            window->WaitForEvents(kRestingWaitMilliseconds);
+            continue;
+        }
         // The readout counts the frames shown, whatever game time each one steps.
-        if (f > 0) fps.Tick(now - last);
-        last = now;
-        world.Step(step);
+        if (pacer.realGap() > 0) fps.Tick(pacer.realGap());
+        world.Step(*step);
+        ++f;
         if (options_.autoplay)
             if (auto over = AfterAutoplayFrame(glBackend)) return *over;
-        bool lastFrame = options_.frames ? f + 1 >= *options_.frames
+        bool lastFrame = options_.frames ? f >= *options_.frames
                                          : options_.seconds && Time::time() >= *options_.seconds - Time::kTolerance;
         if (lastFrame && !options_.screenshot.empty()) {
             if (int code = SaveScreenshot(*glBackend, options_.screenshot)) return code;

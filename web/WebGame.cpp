@@ -35,7 +35,8 @@ bool Fail(const std::string& line) {
 }
 }  // namespace
 
-WebGame::WebGame(CommandLine options, bool fixedStep) : options_(std::move(options)), fixedStep_(fixedStep) {}
+WebGame::WebGame(CommandLine options, bool fixedStep)
+    : options_(std::move(options)), pacer_(options_.dt, kLongestFrame, fixedStep) {}
 WebGame::~WebGame() = default;
 
 bool WebGame::Start() {
@@ -65,21 +66,17 @@ bool WebGame::Start() {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    lastSeconds_ = window_->Seconds();
     return true;
-}
-
-double WebGame::NextStep(double now) {
-    double step = fixedStep_ || frames_ == 0 ? options_.dt : std::clamp(now - lastSeconds_, 1e-4, kLongestFrame);
-    lastSeconds_ = now;
-    return step;
 }
 
 void WebGame::Frame() {
     // The page lays the canvas out between animation frames: one fit a frame sees every change,
     // where one a step would ask the page for its layout again in every step.
     WebCanvas::Fit();
-    const double step = NextStep(window_->Seconds());
+    // A hidden page steps and draws nothing; shown again, it goes on with one ordinary step.
+    const std::optional<double> next = pacer_.Next(window_->shown(), window_->Seconds());
+    if (!next) return;
+    const double step = *next;
     for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
     world_->Step(step);
     ++frames_;

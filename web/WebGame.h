@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/window/FramePacer.h"
 
 namespace whittle {
 
@@ -28,11 +29,9 @@ public:
     const std::vector<double>& stepMilliseconds() const { return stepMilliseconds_; }
 
 private:
-    double NextStep(double now);
     void StepUndrawn(double step);
 
     CommandLine options_;
-    bool fixedStep_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<WebHaptics> haptics_;
     std::unique_ptr<World> world_;
@@ -40,7 +39,7 @@ private:
     std::unique_ptr<RenderBackend> undrawn_;
     int stepsPerFrame_ = 1;
     std::vector<double> stepMilliseconds_;
-    double lastSeconds_ = 0;
+    FramePacer pacer_;
     long frames_ = 0;
 };
 

@@ -15,6 +15,10 @@ public:
     // Handles the waiting events; false once the player closed the window or pressed Esc.
     bool PollEvents();
     void Present();
+    // False while the window rests: minimised or hidden (a hidden page in the browser).
+    bool shown() const;
+    // Sleeps until an event comes (at most `milliseconds`), so a resting window costs no processor.
+    void WaitForEvents(int milliseconds) const;
     // Seconds since an arbitrary start, from the high-resolution counter.
     double Seconds() const;
 
