@@ -26,7 +26,7 @@
 #include "platform/window/FpsCounter.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
-#include "platform/window/SoundHaptics.h"
+#include "platform/window/GameSound.h"
 
 namespace whittle {
 namespace {
@@ -226,7 +226,7 @@ int Runner::RunWindow() {
     }
     if (auto failed = PrepareData()) return *failed;
     GLRenderBackend* glBackend = gl.get();
-    SoundHaptics sound;
+    GameSound sound;
     FpsCounter fps;
 
     World world;

@@ -74,9 +74,11 @@ target_link_options(whittle PRIVATE
     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/feedback.js")
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/feedback.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sound.js")
 set_property(TARGET whittle APPEND PROPERTY LINK_DEPENDS
-    "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js" "${CMAKE_SOURCE_DIR}/web/feedback.js")
+    "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js" "${CMAKE_SOURCE_DIR}/web/feedback.js"
+    "${CMAKE_SOURCE_DIR}/web/sound.js")
 
 if(WHITTLE_BUILD_TESTS)
     include(cmake/WebTests.cmake)

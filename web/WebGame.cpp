@@ -20,6 +20,7 @@
 #include "platform/window/GameWindow.h"
 #include "platform/window/WebCanvas.h"
 #include "platform/window/WebHaptics.h"
+#include "platform/window/WebSound.h"
 
 namespace whittle {
 namespace {
@@ -52,6 +53,7 @@ bool WebGame::Start() {
         Random::Seed(options_.seed);
         Time::Reset();
         haptics_ = std::make_unique<WebHaptics>();
+        sound_ = std::make_unique<WebSound>();
         world_ = std::make_unique<World>();
         WorldSetup::InstallSystems(*world_);
         render_ = &world_->AddSystem<RenderSystem>(std::move(gl));

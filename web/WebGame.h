@@ -10,6 +10,7 @@ namespace whittle {
 class World;
 class GameWindow;
 class WebHaptics;
+class WebSound;
 class RenderSystem;
 class RenderBackend;
 
@@ -34,6 +35,7 @@ private:
     CommandLine options_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<WebHaptics> haptics_;
+    std::unique_ptr<WebSound> sound_;
     std::unique_ptr<World> world_;
     RenderSystem* render_ = nullptr;
     std::unique_ptr<RenderBackend> undrawn_;

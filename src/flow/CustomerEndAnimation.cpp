@@ -1,5 +1,6 @@
 #include "flow/CustomerEndAnimation.h"
 
+#include "flow/VibrationManager.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
@@ -21,6 +22,7 @@ Sequence CustomerEndAnimation::EnableStream() {
     co_await Wait(1.5);
 
     confetti->SetActive(true);
+    VibrationManager::PlaySound(SoundCue::Chime);
     co_await Wait(1.5);
 
     vec3 toCustomer = piece.position();

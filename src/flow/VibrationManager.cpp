@@ -32,6 +32,10 @@ void VibrationManager::Sound(SoundCue cue) {
     if (soundActive) Sounds::Play(cue);
 }
 
+void VibrationManager::PlaySound(SoundCue cue) {
+    if (singleton.alive()) singleton->Sound(cue);
+}
+
 void VibrationManager::OpenCloseVibration() {
     active = !active;
     Settings::SetInt(kVibrationKey, active ? 1 : 0);

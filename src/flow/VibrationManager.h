@@ -34,6 +34,8 @@ public:
     void Success();
     // The sound of a piece of work, while the sound setting is on.
     void Sound(SoundCue cue);
+    // The scene's manager plays the sound, if the scene has one (a practice scene may not).
+    static void PlaySound(SoundCue cue);
     // The buttons' click.
     void Click() { Sound(SoundCue::Click); }
     void OpenCloseVibration();

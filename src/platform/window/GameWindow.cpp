@@ -165,7 +165,7 @@ void GameWindow::Present() { SDL_GL_SwapWindow(platform_->window); }
 
 bool GameWindow::shown() const {
 #ifdef __EMSCRIPTEN__
-    return !EM_ASM_INT({ return typeof document != = 'undefined' && document.hidden ? 1 : 0; });
+    return !MAIN_THREAD_EM_ASM_INT({ return document.hidden ? 1 : 0; });
 #else
     return !(SDL_GetWindowFlags(platform_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 #endif
