@@ -33,6 +33,7 @@ Sequence CustomerEndAnimation::EnableStream() {
     obj->SetActive(false);
     co_await Wait(0.1);
 
+    if (spriteCustomer.alive()) spriteCustomer->SetActive(false);
     Tween::RotateAdd(customer, vec3(0, 90, 0), 1);
     co_await Wait(1.1);
 
@@ -51,6 +52,7 @@ WHITTLE_COMPONENT(CustomerEndAnimation) {
         .Field("objUpPosition", &CustomerEndAnimation::objUpPosition)
         .Field("confetti", &CustomerEndAnimation::confetti)
         .Field("nextDayButton", &CustomerEndAnimation::nextDayButton)
+        .Field("spriteCustomer", &CustomerEndAnimation::spriteCustomer)
         .RequireReferences();
 }
 
