@@ -1,6 +1,9 @@
 #include "flow/CustomerAnimation.h"
 #include "flow/CustomerEndAnimation.h"
+#include "flow/DayLabel.h"
 #include "flow/DishServing.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Text.h"
 #include "flow/CustomerManager.h"
 #include "flow/FigureAnimator.h"
 #include "flow/Manager.h"
@@ -138,6 +141,18 @@ TEST_F(Farewell, HidesThePieceAt4Point8AndShowsTheNextDayButtonAt7Point5) {
     Step(FramesFor(1.5));
     EXPECT_LT(glm::distance(customer->transform().position(), go->transform().position()), 1e-4f);
     EXPECT_NEAR(Math::Angle(customer->transform().rotation(), Math::Euler(0, 90, 0)), 0, 1e-2f);
+}
+
+TEST_F(Customer, TheArrivalShowsTheDayOfTheStoredLevelCount) {
+    for (auto [stored, shown] : {std::pair{0, "Day 1"}, std::pair{3, "Day 3"}, std::pair{41, "Day 41"}}) {
+        Settings::SetInt("Level", stored);
+        Object& label = Make("day");
+        label.SetActive(false);
+        auto& text = label.Add<Text>();
+        label.Add<DayLabel>().text = &text;
+        label.SetActive(true);
+        EXPECT_EQ(text.text, shown);
+    }
 }
 
 TEST_F(Farewell, TheOrderBubbleHidesAsTheCustomerTurnsToLeave) {

@@ -17,6 +17,10 @@ def backdrop(id, name, mesh, texture, pos):
     """A textured surface of the room that only takes shadows: nothing lies behind it to cast on."""
     o = prop(id, name, mesh, [1, 1, 1, 1], pos)
     o["components"][1]["materials"][0]["texture"] = texture
+    return no_shadow(o)
+
+
+def no_shadow(o):
     o["components"][1]["castShadows"] = False
     return o
 
@@ -31,7 +35,9 @@ def room():
                  [1.35, 2.75, 4.89]),
         prop("counter", "Counter", {"generator": "cube", "size": [3.2, 0.64, 0.8]}, WOOD, [0, 0.32, 0.4]),
         prop("counterTop", "Counter top", {"generator": "cube", "size": [3.4, 0.08, 1.0]}, [0.55, 0.35, 0.2, 1], [0, 0.68, 0.4]),
-        prop("shelf", "Shelf", {"generator": "cube", "size": [2.4, 0.1, 0.4]}, [0.55, 0.35, 0.2, 1], [-2.6, 2.4, 4.7]),
+        # Flat against the wall, the shelf's shadow would only lay a grey slab on it.
+        no_shadow(prop("shelf", "Shelf", {"generator": "cube", "size": [2.4, 0.1, 0.4]}, [0.55, 0.35, 0.2, 1],
+                       [-2.6, 2.4, 4.7])),
         prop("jar1", "Jar", {"generator": "cylinder", "radius": 0.16, "height": 0.4}, [0.5, 0.75, 0.9, 1], [-3.2, 2.65, 4.7]),
         prop("jar2", "Jar", {"generator": "cylinder", "radius": 0.14, "height": 0.3}, [0.95, 0.7, 0.35, 1], [-2.7, 2.6, 4.7]),
         prop("plant", "Plant", {"generator": "sphere", "radius": 0.35}, [0.35, 0.65, 0.3, 1], [2.6, 1.4, 4.5]),
@@ -60,7 +66,7 @@ def managers(stations, pieces, strip_scale):
         {"type": "Manager", "waitTimes": [s.wait for s in stations[:-1]], "startButton": "#startButton",
          "doneButton": "#doneButton", "managers": [s.manager for s in stations],
          "cam": "#camera/Camera", "cameras": ["#" + s.view["id"] for s in stations]},
-        {"type": "ProgressManager", "barMain": "#progressBar", "done": [f"#done{k}/Image" for k in range(4)],
+        {"type": "ProgressManager", "barMain": "#progressBar", "done": [f"#done{k}/Image" for k in range(5)],
          "active": [f"#active{k}/Image" for k in range(5)], "bar": "#barFill/Image"},
         {"type": "GameManager"},
         {"type": "UIManager", "winPanel": "#winPanel", "failPanel": "#failPanel", "nextBtn": "#nextButton/Button",
@@ -114,7 +120,7 @@ def canvas(station_interface):
     markers = []
     for k in range(5):
         inner = [ui(f"done{k}", f"Step {k} done", CENTER, [0, 0], [26, 26], [0.35, 0.75, 0.35, 1], fill=0,
-                    method="Radial", sprite=DOT)] if k < 4 else []
+                    method="Radial", sprite=DOT)]  # the last turns green at the farewell
         rim = ui(f"rim{k}", f"Step {k} marker", [k * 0.25, 0.5], [0, 0], [44, 44], [0.45, 0.32, 0.25, 0.55], sprite=DOT,
                  children=[ui(f"active{k}", f"Step {k} begun", CENTER, [0, 0], [40, 40], [1, 0.78, 0.25, 1], fill=0,
                               method="Radial", sprite=DOT, children=inner)])

@@ -1,5 +1,5 @@
 """The customer's two level parts: the arrival that opens a level and the farewell that ends it."""
-from level.common import obj, prop, viewpoint, tap
+from level.common import obj, prop, viewpoint, tap, label, rect, TOP
 from level.station import Station
 from level.stations import lathe
 
@@ -16,11 +16,20 @@ def the_customer(variant=0):
 customer = the_customer()
 
 
+def day_label():
+    """"Day N" at the top while the customer comes in, where the progress bar shows later."""
+    day = label("dayLabel", "Day", size=44, color=(0.36, 0.22, 0.14, 1), width=300, height=70)
+    day["components"][0] = rect(TOP, TOP, [0, -72], [300, 70])
+    day["components"].append({"type": "DayLabel", "text": "#dayLabel/Text"})
+    day["active"] = False  # the arrival's level part shows it
+    return day
+
+
 def arrival(variant=0):
     return Station(
         key="arrival",
         part=obj("partArrival", "Level part: arrival",
-                 [{"type": "CustomerManager", "objects": ["#customer", "#arrival"]}]),
+                 [{"type": "CustomerManager", "objects": ["#customer", "#arrival", "#dayLabel"]}]),
         manager="#partArrival/CustomerManager",
         view=viewpoint("viewArrival", "Viewpoint arrival", *COUNTER_VIEW),
         world=[the_customer(variant),
@@ -29,6 +38,7 @@ def arrival(variant=0):
                                                     "anim": "#customer/FigureAnimator", "obj": "#customer",
                                                     "position": "#customerPlace", "spriteCustomer": "#orderBubble"}],
                    active=False)],
+        interface=[day_label()],
         play=tap(2.667, 270, 160),  # the start button, once the customer stands at the counter
         length=2.717)
 
@@ -59,9 +69,9 @@ def farewell(variant=0, served=False):
         dish_id, dish = "#plate", [obj("serving", "Serving the dish", [
             {"type": "DishServing", "dish": "#plate", "dishScale": SERVED_DISH_SCALE, "sides": ["#pumpkinPivot"],
              "sideOffsets": [PUMPKIN_ON_DISH], "sideScales": [PUMPKIN_SCALE]}], active=False)]
-        objects = ["#customer", "#serving", "#farewell"]
+        objects = ["#customer", "#serving", "#progressFinish", "#farewell"]
     else:
-        dish_id, dish, objects = "#dish", [display_dish(variant)], ["#customer", "#dish", "#farewell"]
+        dish_id, dish, objects = "#dish", [display_dish(variant)], ["#customer", "#dish", "#progressFinish", "#farewell"]
     confetti = obj("confetti", "Confetti", [{"type": "ParticleSystem", "maxParticles": 400, "startLifetime": 2.5,
                                              "startSpeed": 4, "startSize": 0.09, "gravity": 0.35, "rateOverTime": 160,
                                              "duration": 1.2, "looping": False, "playOnAwake": True,
@@ -76,6 +86,7 @@ def farewell(variant=0, served=False):
         manager="#partFarewell/CustomerManager",
         view=viewpoint("viewFarewell", "Viewpoint farewell", *COUNTER_VIEW),
         world=[obj("customerGo", "Customer leaves to", pos=[-7, 0, 1.5]), *dish,
+               obj("progressFinish", "Every station done", [{"type": "ProgressFinish"}], active=False),
                obj("dishDown", "Dish set down", pos=[0, 0.76, 0.3]), obj("dishUp", "Dish held up", pos=[0, 1.0, 0.1]),
                confetti,
                obj("farewell", "Customer farewell", [{"type": "CustomerEndAnimation", "customerGoPosition": "#customerGo",
