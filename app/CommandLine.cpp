@@ -20,7 +20,7 @@ constexpr long long kMostWholeFrames = std::min<long long>(kMostFrames, std::num
 const CommandLineParser& Parser() {
     static const CommandLineParser parser(
         {"--data-dir", "--assets", "--input", "--screenshot", "--scene", "--seconds", "--frames", "--dt", "--size",
-         "--seed", "--levels", "--level", "--shots", "--memory-log"},
+         "--seed", "--levels", "--level", "--shots", "--memory-log", "--record"},
         {"--headless", "--fps", "--help", "-h", "--autoplay", "--verbose"});
     return parser;
 }
@@ -39,6 +39,7 @@ void Take(CommandLine& c, const std::string& flag, const std::string& value) {
     else if (flag == "--data-dir") c.dataDir = value;
     else if (flag == "--assets") c.assetDir = value;
     else if (flag == "--input") c.inputFile = value;
+    else if (flag == "--record") c.recordFile = value;
     else if (flag == "--screenshot") c.screenshot = value;
     else if (flag == "--scene") c.scene = value;
     else if (flag == "--shots") c.shotsDir = value;
@@ -72,7 +73,7 @@ void CheckAutoplay(const CommandLine& c) {
 const char* CommandLine::Usage() {
     return "usage: whittle [--headless] [--data-dir DIR] [--seconds S | --frames N] [--dt SEC] [--input FILE]\n"
            "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR] [--scene FILE]\n"
-           "               [--verbose]\n";
+           "               [--verbose] [--record FILE]\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -84,6 +85,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     }
     if (c.seconds && c.frames) Bad("give --seconds or --frames, not both");
     CheckAutoplay(c);
+    if (!c.recordFile.empty() && (c.headless || c.autoplay || !c.inputFile.empty()))
+        Bad("--record records the pointer of a window session; give it without --headless, --autoplay and --input");
     if (c.seconds && *c.seconds / c.dt > kMostFrames)
         Bad("--seconds " + secondsText + " is out of range: at most 1e12 frames of --dt");
     return c;

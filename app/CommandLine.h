@@ -13,6 +13,7 @@ struct CommandLine {
     std::optional<long> frames;
     double dt = 1.0 / 60.0;
     std::string inputFile;
+    std::string recordFile;  // a window session's pointer, written as an input script
     int width = 540, height = 960;
     std::string screenshot;
     bool showFps = false;

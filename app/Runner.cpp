@@ -146,6 +146,7 @@ std::optional<int> Runner::StartWorld(World& world, InputScript& script, OnDeman
     world.SetInputFeed([this, &script, onDemand] {
         // The script's clock is the game's, but runs on while the settings panel holds the game
         // still, so a press that closes the panel comes when it was made.
+        if (recorder_.open()) recorder_.Take(Time::unscaledTime());
         if (!options_.autoplay) return script.Feed(Time::unscaledTime());
         autoplayer_.Feed();
         if (onDemand && shots_.open() && !autoplayer_.shotsDue().empty()) onDemand->DrawNextFrame();
@@ -215,6 +216,8 @@ int Runner::RunHeadless() {
 int Runner::RunWindow() {
     InputScript script;
     if (auto failed = Prepare(script)) return *failed;
+    if (std::string problem; !options_.recordFile.empty() && !recorder_.Open(options_.recordFile, problem))
+        return Fail(problem);
     std::string problem;
     auto window = GameWindow::Open("Whittle", options_.width, options_.height, problem);
     if (!window) return Fail(problem);
@@ -237,13 +240,21 @@ int Runner::RunWindow() {
 
     // --seconds (game time) or --frames end a window run too, handy with --screenshot.
     // The built-in player keeps the fixed frame time, so it plays as it does headless.
-    FramePacer pacer(options_.dt, kLongestFrame, options_.autoplay);
+    // So does a recorded session, which then replays headless frame for frame.
+    FramePacer pacer(options_.dt, kLongestFrame, options_.autoplay || recorder_.open());
+    int code = WindowLoop(*window, world, pacer, fps, glBackend);
+    if (std::string problem; recorder_.open() && !recorder_.Save(problem)) return Fail(problem);
+    return code;
+}
+
+int Runner::WindowLoop(GameWindow& window, World& world, FramePacer& pacer, FpsCounter& fps,
+                       const GLRenderBackend* glBackend) {
     for (long f = 0;;) {
-        if (!window->PollEvents()) return 0;
-        std::optional<double> step = pacer.Next(window->shown(), window->Seconds());
+        if (!window.PollEvents()) return 0;
+        std::optional<double> step = pacer.Next(window.shown(), window.Seconds());
         if (!step) {
             // Minimised or hidden: nothing is stepped or drawn until the window is shown again.
-            window->WaitForEvents(kRestingWaitMilliseconds);
+            window.WaitForEvents(kRestingWaitMilliseconds);
             continue;
         }
         // The readout counts the frames shown, whatever game time each one steps.
@@ -257,10 +268,9 @@ int Runner::RunWindow() {
         if (lastFrame && !options_.screenshot.empty()) {
             if (int code = SaveScreenshot(*glBackend, options_.screenshot)) return code;
         }
-        window->Present();
-        if (lastFrame) break;
+        window.Present();
+        if (lastFrame) return 0;
     }
-    return 0;
 }
 
 std::optional<int> Runner::AfterAutoplayFrame(const GLRenderBackend* gl) {
