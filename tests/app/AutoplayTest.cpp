@@ -158,7 +158,7 @@ TEST_F(AutoplayedLevel, ShotsAreNotBlankAndShowTheStationsMainObject) {
              {"level1-part0-arrival-end", 227, 460, Blue, "the customer's shirt"},
              {"level1-part1-lathe-start", 270, 480, Wood, "the blank on the lathe"},
              {"level1-part2-knife-start", 400, 570, Green, "the cucumber"},
-             {"level1-part3-slicing-end", 180, 470, Orange, "the carrot"},
+             {"level1-part3-slicing-end", 180, 640, Orange, "the carrot"},
              {"level1-part4-grater-start", 270, 480, Beet, "the beet on the grater"},
              {"level1-part5-table-end", 270, 560, White, "the plate"},
              {"level1-part6-finishing-end", 150, 480, Orange, "the pumpkin"},

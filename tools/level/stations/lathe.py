@@ -194,7 +194,8 @@ def blank(quality, food):
          "decal1": "#latheDecal/DecalPainter", "paintDirection": "#lathePaintPoint",
          "particle1": "#latheChips/ParticleSystem", "particle2": "#latheDust/ParticleSystem",
          "averageDistance": average_distance(rings, segments), "manager": "#partLathe/WoodTurningManager"},
-        {"type": "DragableController", "enabled": False, "scale": [0.5] * 3, "id": 0, "upOffset": 0.12}],
+        # The turned piece on its place: a blank of 1.4 fits a place of the plate at this scale.
+        {"type": "DragableController", "enabled": False, "scale": [0.22] * 3, "id": 0, "upOffset": 0.12}],
         pos=[X, AXIS_Y, 0])
 
 
