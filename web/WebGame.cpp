@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -41,6 +42,7 @@ WebGame::WebGame(CommandLine options, bool fixedStep)
 WebGame::~WebGame() = default;
 
 bool WebGame::Start() {
+    Log::SetVerbose(options_.verbose);  // the page's console shows the game's debug lines only when asked
     Paths::SetAssetDir(kAssetDir);
     Paths::SetDataDir(kDataDir);
     std::string problem;

@@ -257,5 +257,6 @@ def lathe(quality="medium", variant=0):
                                                            "size": [0.035, 4, 12]}]),
                            carrier(food), silhouette(food)],
         interface=[tool_buttons()],
-        pieces={0: blank(quality, food)}, strip_scale={0: 0.22},
+        # The whole blank, 1.4 long, lies within its panel of the strip.
+        pieces={0: blank(quality, food)}, strip_scale={0: 0.12},
         play=events, length=length)
