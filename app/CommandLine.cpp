@@ -20,8 +20,8 @@ constexpr long long kMostWholeFrames = std::min<long long>(kMostFrames, std::num
 const CommandLineParser& Parser() {
     static const CommandLineParser parser(
         {"--data-dir", "--assets", "--input", "--screenshot", "--scene", "--seconds", "--frames", "--dt", "--size",
-         "--seed", "--levels", "--level", "--shots", "--memory-log"},
-        {"--headless", "--fps", "--help", "-h", "--autoplay"});
+         "--seed", "--levels", "--level", "--shots", "--memory-log", "--record"},
+        {"--headless", "--fps", "--help", "-h", "--autoplay", "--verbose"});
     return parser;
 }
 
@@ -33,11 +33,13 @@ void Take(CommandLine& c, const std::string& flag, const std::string& value) {
     using P = CommandLineParser;
     if (flag == "--headless") c.headless = true;
     else if (flag == "--fps") c.showFps = true;
+    else if (flag == "--verbose") c.verbose = true;
     else if (flag == "--help" || flag == "-h") c.help = true;
     else if (flag == "--autoplay") c.autoplay = true;
     else if (flag == "--data-dir") c.dataDir = value;
     else if (flag == "--assets") c.assetDir = value;
     else if (flag == "--input") c.inputFile = value;
+    else if (flag == "--record") c.recordFile = value;
     else if (flag == "--screenshot") c.screenshot = value;
     else if (flag == "--scene") c.scene = value;
     else if (flag == "--shots") c.shotsDir = value;
@@ -70,7 +72,8 @@ void CheckAutoplay(const CommandLine& c) {
 
 const char* CommandLine::Usage() {
     return "usage: whittle [--headless] [--data-dir DIR] [--seconds S | --frames N] [--dt SEC] [--input FILE]\n"
-           "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR] [--scene FILE]\n";
+           "               [--size WxH] [--screenshot FILE] [--fps] [--seed N] [--assets DIR] [--scene FILE]\n"
+           "               [--verbose] [--record FILE]\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -82,6 +85,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     }
     if (c.seconds && c.frames) Bad("give --seconds or --frames, not both");
     CheckAutoplay(c);
+    if (!c.recordFile.empty() && (c.headless || c.autoplay || !c.inputFile.empty()))
+        Bad("--record records the pointer of a window session; give it without --headless, --autoplay and --input");
     if (c.seconds && *c.seconds / c.dt > kMostFrames)
         Bad("--seconds " + secondsText + " is out of range: at most 1e12 frames of --dt");
     return c;

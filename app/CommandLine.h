@@ -13,9 +13,11 @@ struct CommandLine {
     std::optional<long> frames;
     double dt = 1.0 / 60.0;
     std::string inputFile;
+    std::string recordFile;  // a window session's pointer, written as an input script
     int width = 540, height = 960;
     std::string screenshot;
     bool showFps = false;
+    bool verbose = false;  // the game's own debug lines on stderr too
     unsigned seed = 1;
     std::string scene;  // empty: the build's launch scene
     bool autoplay = false;

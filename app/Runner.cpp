@@ -10,6 +10,7 @@
 #include "OnDemandBackend.h"
 #include "flow/DataManager.h"
 #include "flow/Manager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -23,13 +24,15 @@
 #include "platform/scene/WorldSetup.h"
 #include "platform/settings/Settings.h"
 #include "platform/window/FpsCounter.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
-#include "platform/window/SoundHaptics.h"
+#include "platform/window/GameSound.h"
 
 namespace whittle {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 10;
 constexpr double kLongestFrame = 0.1;  // a stall (debugger, dragging the window) is not a leap
+constexpr int kRestingWaitMilliseconds = 250;
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "whittle: %s\n", line.c_str());
@@ -79,7 +82,10 @@ int SaveScreenshot(const GLRenderBackend& gl, const std::string& file) {
 }
 }  // namespace
 
-int Runner::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
+int Runner::Run() {
+    Log::SetVerbose(options_.verbose);
+    return options_.headless ? RunHeadless() : RunWindow();
+}
 
 long Runner::FramesToRun() const {
     if (RunsUntilLevels()) return std::numeric_limits<long>::max();
@@ -138,7 +144,10 @@ std::optional<int> Runner::PrepareData() {
 
 std::optional<int> Runner::StartWorld(World& world, InputScript& script, OnDemandBackend* onDemand) {
     world.SetInputFeed([this, &script, onDemand] {
-        if (!options_.autoplay) return script.Feed(Time::time());
+        // The script's clock is the game's, but runs on while the settings panel holds the game
+        // still, so a press that closes the panel comes when it was made.
+        if (recorder_.open()) recorder_.Take(Time::unscaledTime());
+        if (!options_.autoplay) return script.Feed(Time::unscaledTime());
         autoplayer_.Feed();
         if (onDemand && shots_.open() && !autoplayer_.shotsDue().empty()) onDemand->DrawNextFrame();
     });
@@ -207,6 +216,8 @@ int Runner::RunHeadless() {
 int Runner::RunWindow() {
     InputScript script;
     if (auto failed = Prepare(script)) return *failed;
+    if (std::string problem; !options_.recordFile.empty() && !recorder_.Open(options_.recordFile, problem))
+        return Fail(problem);
     std::string problem;
     auto window = GameWindow::Open("Whittle", options_.width, options_.height, problem);
     if (!window) return Fail(problem);
@@ -218,7 +229,7 @@ int Runner::RunWindow() {
     }
     if (auto failed = PrepareData()) return *failed;
     GLRenderBackend* glBackend = gl.get();
-    SoundHaptics sound;
+    GameSound sound;
     FpsCounter fps;
 
     World world;
@@ -229,25 +240,37 @@ int Runner::RunWindow() {
 
     // --seconds (game time) or --frames end a window run too, handy with --screenshot.
     // The built-in player keeps the fixed frame time, so it plays as it does headless.
-    double last = window->Seconds();
-    for (long f = 0;; ++f) {
-        if (!window->PollEvents()) return 0;
-        double now = window->Seconds();
-        double step = f == 0 || options_.autoplay ? options_.dt : std::clamp(now - last, 1e-4, kLongestFrame);
-        last = now;
-        fps.Tick(step);
-        world.Step(step);
+    // So does a recorded session, which then replays headless frame for frame.
+    FramePacer pacer(options_.dt, kLongestFrame, options_.autoplay || recorder_.open());
+    int code = WindowLoop(*window, world, pacer, fps, glBackend);
+    if (std::string problem; recorder_.open() && !recorder_.Save(problem)) return Fail(problem);
+    return code;
+}
+
+int Runner::WindowLoop(GameWindow& window, World& world, FramePacer& pacer, FpsCounter& fps,
+                       const GLRenderBackend* glBackend) {
+    for (long f = 0;;) {
+        if (!window.PollEvents()) return 0;
+        std::optional<double> step = pacer.Next(window.shown(), window.Seconds());
+        if (!step) {
+            // Minimised or hidden: nothing is stepped or drawn until the window is shown again.
+            window.WaitForEvents(kRestingWaitMilliseconds);
+            continue;
+        }
+        // The readout counts the frames shown, whatever game time each one steps.
+        if (pacer.realGap() > 0) fps.Tick(pacer.realGap());
+        world.Step(*step);
+        ++f;
         if (options_.autoplay)
             if (auto over = AfterAutoplayFrame(glBackend)) return *over;
-        bool lastFrame = options_.frames ? f + 1 >= *options_.frames
+        bool lastFrame = options_.frames ? f >= *options_.frames
                                          : options_.seconds && Time::time() >= *options_.seconds - Time::kTolerance;
         if (lastFrame && !options_.screenshot.empty()) {
             if (int code = SaveScreenshot(*glBackend, options_.screenshot)) return code;
         }
-        window->Present();
-        if (lastFrame) break;
+        window.Present();
+        if (lastFrame) return 0;
     }
-    return 0;
 }
 
 std::optional<int> Runner::AfterAutoplayFrame(const GLRenderBackend* gl) {

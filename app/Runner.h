@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "CommandLine.h"
+#include "InputRecorder.h"
 #include "InputScript.h"
 #include "MemoryLog.h"
 #include "ShotFolder.h"
@@ -9,6 +10,9 @@
 
 namespace whittle {
 
+class FpsCounter;
+class FramePacer;
+class GameWindow;
 class GLRenderBackend;
 class OnDemandBackend;
 class World;
@@ -24,6 +28,9 @@ public:
 private:
     int RunHeadless();
     int RunWindow();
+    // The window's frames until it is closed or the run's frames or seconds are over.
+    int WindowLoop(GameWindow& window, World& world, FramePacer& pacer, FpsCounter& fps,
+                   const GLRenderBackend* glBackend);
     // Checks what the run was given (input script, build list); an exit code when it is wrong.
     std::optional<int> Prepare(InputScript& script);
     // The data folder, settings, seed, screen and clock: only once nothing else can fail first,
@@ -43,6 +50,7 @@ private:
     Autoplayer autoplayer_;
     ShotFolder shots_;
     MemoryLog memoryLog_;
+    InputRecorder recorder_;
 };
 
 }  // namespace whittle

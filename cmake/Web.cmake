@@ -74,10 +74,11 @@ target_link_options(whittle PRIVATE
     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/feedback.js")
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/feedback.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/sound.js")
 set_property(TARGET whittle APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js" "${CMAKE_SOURCE_DIR}/web/feedback.js"
-    "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/whittle.webmanifest" "${CMAKE_SOURCE_DIR}/tools/pack_web.py")
+    "${CMAKE_SOURCE_DIR}/web/sound.js" "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/whittle.webmanifest" "${CMAKE_SOURCE_DIR}/tools/pack_web.py")
 # The installable page: its manifest and icons beside it, then the offline worker and the
 # compressed copies. Debian's python first, which has brotli with python3-brotli.
 find_program(WHITTLE_PACK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)

@@ -20,7 +20,7 @@ def road(variant=0):
                 slicing.slicing(variant), grater.grater(variant)]
     slots = [slot for s in stations for slot in sorted(s.pieces)]
     return stations + [table.table(slots + [8, 9], variant), finishing.finishing(variant),
-                       customer.farewell(variant)]
+                       customer.farewell(variant, served=True)]
 
 
 if __name__ == "__main__":

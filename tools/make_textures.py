@@ -46,6 +46,33 @@ def phone(x, y, crossed):
     return (0, 0, 0, 0)
 
 
+def speaker(x, y, crossed):
+    """A loudspeaker with two sound waves; crossed out, without its waves, when sound is off."""
+    c = 32
+    if crossed and abs((x - c) - (y - c)) < 3 and 8 < x < 56:
+        return (200, 40, 40, 255)
+    box = 12 <= x <= 22 and 24 <= y <= 40
+    cone = 22 <= x <= 34 and abs(y - c) <= 8 + (x - 22)
+    if box or cone:
+        return (60, 60, 70, 255)
+    if not crossed and x > 36:
+        d = math.hypot(x - 30, y - c)
+        if abs(y - c) < (x - 30) * 1.1 and (abs(d - 12) < 1.8 or abs(d - 20) < 1.8):
+            return (60, 60, 70, 255)
+    return (0, 0, 0, 0)
+
+
+def cross(x, y):
+    """The close button's mark: a bold x on a round face."""
+    c = 32
+    if math.hypot(x - c + 0.5, y - c + 0.5) > 30:
+        return (0, 0, 0, 0)
+    u, v = x - c + 0.5, y - c + 0.5
+    if (abs(u - v) < 5 or abs(u + v) < 5) and abs(u) < 15 and abs(v) < 15:
+        return (255, 255, 255, 255)
+    return (200, 80, 70, 255)
+
+
 def gear(x, y):
     c = 32
     d = math.hypot(x - c, y - c)
@@ -90,6 +117,9 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     write_png(os.path.join(OUT, "vibration_on.png"), 64, 64, lambda x, y: phone(x, y, False))
     write_png(os.path.join(OUT, "vibration_off.png"), 64, 64, lambda x, y: phone(x, y, True))
+    write_png(os.path.join(OUT, "sound_on.png"), 64, 64, lambda x, y: speaker(x, y, False))
+    write_png(os.path.join(OUT, "sound_off.png"), 64, 64, lambda x, y: speaker(x, y, True))
+    write_png(os.path.join(OUT, "close.png"), 64, 64, cross)
     write_png(os.path.join(OUT, "settings.png"), 64, 64, gear)
     write_png(os.path.join(OUT, "order_bubble.png"), 128, 128, bubble)
     write_png(os.path.join(OUT, "dot.png"), 64, 64, dot)

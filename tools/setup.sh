@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libglm-dev nlohmann-json3-dev libbullet-dev libstb-dev
     libgl1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-dejavu-core xvfb xauth clang-format-14
+    fonts-dejavu-core xvfb xauth xdotool clang-format-14
 )
 
 missing=()

@@ -22,6 +22,7 @@
 #include "platform/window/GameWindow.h"
 #include "platform/window/WebCanvas.h"
 #include "platform/window/WebHaptics.h"
+#include "platform/window/WebSound.h"
 
 namespace whittle {
 namespace {
@@ -45,11 +46,13 @@ bool Fail(const std::string& line) {
 }
 }  // namespace
 
-WebGame::WebGame(CommandLine options, bool fixedStep) : options_(std::move(options)), fixedStep_(fixedStep) {}
+WebGame::WebGame(CommandLine options, bool fixedStep)
+    : options_(std::move(options)), pacer_(options_.dt, kLongestFrame, fixedStep) {}
 WebGame::~WebGame() = default;
 
 bool WebGame::Start() {
     Log::SetSink(ToConsole);
+    Log::SetVerbose(options_.verbose);  // the page's console shows the game's debug lines only when asked
     Paths::SetAssetDir(kAssetDir);
     Paths::SetDataDir(kDataDir);
     std::string problem;
@@ -62,6 +65,7 @@ bool WebGame::Start() {
         Random::Seed(options_.seed);
         Time::Reset();
         haptics_ = std::make_unique<WebHaptics>();
+        sound_ = std::make_unique<WebSound>();
         world_ = std::make_unique<World>();
         WorldSetup::InstallSystems(*world_);
         render_ = &world_->AddSystem<RenderSystem>(std::move(gl));
@@ -76,21 +80,17 @@ bool WebGame::Start() {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    lastSeconds_ = window_->Seconds();
     return true;
-}
-
-double WebGame::NextStep(double now) {
-    double step = fixedStep_ || frames_ == 0 ? options_.dt : std::clamp(now - lastSeconds_, 1e-4, kLongestFrame);
-    lastSeconds_ = now;
-    return step;
 }
 
 void WebGame::Frame() {
     // The page lays the canvas out between animation frames: one fit a frame sees every change,
     // where one a step would ask the page for its layout again in every step.
     WebCanvas::Fit();
-    const double step = NextStep(window_->Seconds());
+    // A hidden page steps and draws nothing; shown again, it goes on with one ordinary step.
+    const std::optional<double> next = pacer_.Next(window_->shown(), window_->Seconds());
+    if (!next) return;
+    const double step = *next;
     for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
     world_->Step(step);
     ++frames_;

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/window/FramePacer.h"
 
 namespace whittle {
 
 class World;
 class GameWindow;
 class WebHaptics;
+class WebSound;
 class RenderSystem;
 class RenderBackend;
 
@@ -30,19 +32,18 @@ public:
     const std::vector<double>& stepMilliseconds() const { return stepMilliseconds_; }
 
 private:
-    double NextStep(double now);
     void StepUndrawn(double step);
 
     CommandLine options_;
-    bool fixedStep_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<WebHaptics> haptics_;
+    std::unique_ptr<WebSound> sound_;
     std::unique_ptr<World> world_;
     RenderSystem* render_ = nullptr;
     std::unique_ptr<RenderBackend> undrawn_;
     int stepsPerFrame_ = 1;
     std::vector<double> stepMilliseconds_;
-    double lastSeconds_ = 0;
+    FramePacer pacer_;
     long frames_ = 0;
 };
 

@@ -50,6 +50,7 @@ void CarvingController::Update() {
     if (glm::distance(lastPoint, pointer) > 0.001f) {
         particle->SetEmission(true);
         VibrationManager::singleton->Vibrate();
+        VibrationManager::PlaySound(SoundCue::Carve);
         move += moveDelta;
         renderer->SetBlendShapeWeight(left ? 0 : 1, move * 100 / duration);
         EndCheck();

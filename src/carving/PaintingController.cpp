@@ -46,6 +46,7 @@ void PaintingController::Update() {
         if (!handedOver) {
             animation->SetEnabled(true);
             VibrationManager::singleton->Vibrate();
+            VibrationManager::PlaySound(SoundCue::Paint);
         }
     } else {
         animation->SetEnabled(false);

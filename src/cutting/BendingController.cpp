@@ -52,6 +52,7 @@ void BendingController::UpdatePosition() {
         const vec3 b = bender->transform().position();
         if (check < b.y) {
             VibrationManager::singleton->Vibrate();
+            VibrationManager::PlaySound(SoundCue::Slice);
             bender->transform().SetPosition(vec3(b.x, check, b.z));
         }
     }

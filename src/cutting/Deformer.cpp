@@ -24,7 +24,7 @@ void Deformer::Update() {
     RaycastHit hit;
     if (!Physics::Raycast(camera->ScreenPointToRay(Input::position()), hit, kRayLength)) return;
     Deform(hit.point);
-    Log::Info("hit");
+    Log::Debug("hit");
 }
 
 void Deformer::Deform(const vec3& position) {

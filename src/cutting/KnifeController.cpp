@@ -1,5 +1,6 @@
 #include "cutting/KnifeController.h"
 
+#include "flow/VibrationManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -45,6 +46,7 @@ void KnifeController::Travel() {
 void KnifeController::OnTriggerEnter(Collider& other) {
     if (!other.object().CompareTag("Fruit")) return;
     if (auto* sliceable = other.object().Get<Sliceable>()) sliceable->Slice(slicePosition, transform().up());
+    VibrationManager::PlaySound(SoundCue::Chop);
     particle->SetActive(true);
     particleTime = Time::time() + particleActiveTime;
 }

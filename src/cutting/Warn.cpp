@@ -18,7 +18,7 @@ void Warn::Update() {
     const bool glow = time < Time::time();
     mat->SetFloat("_Active", glow ? 1.0f : 0.0f);
     renderer->materials()[0] = mat;
-    if (glow) Log::Info("work");
+    if (glow) Log::Debug("work");
 }
 
 bool Warn::glowing() const { return mat && mat->GetFloat("_Active") > 0.5f; }

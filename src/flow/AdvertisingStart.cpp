@@ -7,7 +7,7 @@
 namespace whittle {
 
 void AdvertisingStart::Run() {
-    Advertising::RegisterInitializedCallback([] { Log::Info("Advertising SDK initialized; ads may be loaded now"); });
+    Advertising::RegisterInitializedCallback([] { Log::Debug("Advertising SDK initialized; ads may be loaded now"); });
     Advertising::SetKey(kAdvertisingKey);
     Advertising::Initialize();
 }

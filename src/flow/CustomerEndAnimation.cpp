@@ -1,5 +1,6 @@
 #include "flow/CustomerEndAnimation.h"
 
+#include "flow/VibrationManager.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
@@ -21,6 +22,7 @@ Sequence CustomerEndAnimation::EnableStream() {
     co_await Wait(1.5);
 
     confetti->SetActive(true);
+    VibrationManager::PlaySound(SoundCue::Chime);
     co_await Wait(1.5);
 
     vec3 toCustomer = piece.position();
@@ -31,6 +33,7 @@ Sequence CustomerEndAnimation::EnableStream() {
     obj->SetActive(false);
     co_await Wait(0.1);
 
+    if (spriteCustomer.alive()) spriteCustomer->SetActive(false);
     Tween::RotateAdd(customer, vec3(0, 90, 0), 1);
     co_await Wait(1.1);
 
@@ -49,6 +52,7 @@ WHITTLE_COMPONENT(CustomerEndAnimation) {
         .Field("objUpPosition", &CustomerEndAnimation::objUpPosition)
         .Field("confetti", &CustomerEndAnimation::confetti)
         .Field("nextDayButton", &CustomerEndAnimation::nextDayButton)
+        .Field("spriteCustomer", &CustomerEndAnimation::spriteCustomer)
         .RequireReferences();
 }
 

@@ -16,6 +16,8 @@ public:
     Ref<Object> objUpPosition;
     Ref<Object> confetti;
     Ref<Object> nextDayButton;
+    // The customer's order bubble, hidden as the customer turns to leave.
+    Ref<Object> spriteCustomer;
 
     void OnEnable() override;
 

@@ -16,11 +16,19 @@ void ProgressManager::ActivePart(int i) {
     active[i]->fillAmount = 1;
 }
 
+void ProgressManager::Finish() {
+    barMain->SetActive(true);
+    bar->fillAmount = 1;
+    for (Ref<Image>& marker : done) marker->fillAmount = 1;
+    for (Ref<Image>& marker : active) marker->fillAmount = 1;
+}
+
 WHITTLE_COMPONENT(ProgressManager) {
     type.Field("barMain", &ProgressManager::barMain)
         .Field("done", &ProgressManager::done)
         .Field("active", &ProgressManager::active)
         .Field("bar", &ProgressManager::bar)
+        .Operation("Finish", &ProgressManager::Finish)
         .RequireReferences()
         .Check([](const ProgressManager& p, const SceneCheck& s) {
             s.AtLeast(p.done, 4, "done", "(a marker for each finished step)");

@@ -19,6 +19,8 @@ public:
 
     void Awake() override;
     void ActivePart(int i);
+    // The level's stations are all done (the farewell): every marker turns green.
+    void Finish();
 };
 
 }  // namespace whittle

@@ -1,5 +1,6 @@
 #include "grating/GraterManager.h"
 
+#include "flow/VibrationManager.h"
 #include "flow/Manager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -36,6 +37,7 @@ void GraterManager::Grate() {
     Object& copy = Instantiate(*objects[objecti], position->transform().position(), turn);
     objecti++;
     PlayParticle();
+    VibrationManager::PlaySound(SoundCue::Scrape);
     if (controller.alive()) controller->AddGratedObject(copy);
     if (objecti == kGratingsToTable) {
         // A practice scene has no table to take the piece.
@@ -43,7 +45,7 @@ void GraterManager::Grate() {
         StartSequence(NextPart());
     }
     activeTwo = false;
-    Log::Info("Works");
+    Log::Debug("Works");
     if (controller.alive()) controller->Down();
 }
 

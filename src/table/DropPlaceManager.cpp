@@ -57,6 +57,7 @@ void DropPlaceManager::Dropped(Object& obj, const vec3& offsetRotation) {
     UpdateMaterial();
     MarkerOf(*this).SetEnabled(false);
     VibrationManager::singleton->Vibrate();
+    VibrationManager::PlaySound(SoundCue::Knock);
     if (auto* dragable = obj.Get<DragableController>()) Destroy(*dragable);
     PutOnPlace(obj, offsetRotation);
     obj.transform().SetParent(&transform(), true);

@@ -47,7 +47,7 @@ void BrushController::ActiveBrush(int i) {
     meshDeformer->brushXDistance = sizeX.at(i);
     meshDeformer->brushDepth = brushDepth.at(i);
     meshDeformer->lerpValue = lerpValues.at(i);
-    Log::Info(std::to_string(i));
+    Log::Debug(std::to_string(i));
     for (size_t k = 0; k < brush.size(); ++k) brush[k]->SetActive(static_cast<int>(k) == i);
 }
 

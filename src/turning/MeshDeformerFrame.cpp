@@ -45,6 +45,7 @@ void MeshDeformer::Update() {
 void MeshDeformer::CuttingFrame() {
     SetChips(true);
     if (VibrationManager::singleton.alive()) VibrationManager::singleton->Vibrate();
+    VibrationManager::PlaySound(SoundCue::Chips);
     particleTime = Time::time() + kChipsLinger;
     paint.Clear();
     PaintCut();

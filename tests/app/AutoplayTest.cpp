@@ -75,6 +75,19 @@ TEST_F(AutoplayedLevel, PlayedTwiceItWritesTheSameRoadToTheFrame) {
         EXPECT_EQ(ReadText(data(2) / file), ReadText(data(1) / file)) << file;
 }
 
+// The game's own chatter ("work", "Works", the brush number) and the lathe's neighbour warning stay
+// off stderr in a normal run; --verbose shows the debug lines.
+TEST_F(AutoplayedLevel, ANormalLevelWritesNothingToStderr) {
+    EXPECT_EQ(ReadText(dir_->path() / "err.txt"), "");
+    ASSERT_EQ(RunWhittle("--headless --autoplay --verbose --seconds 40 --data-dir " + data(3).string(),
+                         dir_->path() / "err3.txt"),
+              0);
+    const std::string verbose = ReadText(dir_->path() / "err3.txt");
+    EXPECT_NE(verbose.find("[debug] Advertising SDK initialized"), std::string::npos) << verbose;
+    EXPECT_NE(verbose.find("[debug] work\n"), std::string::npos) << verbose;
+    EXPECT_EQ(verbose.find("[warning]"), std::string::npos) << verbose;
+}
+
 TEST_F(AutoplayedLevel, EveryLevelPartIsShotTwoSecondsInAndJustBeforeItsEnd) {
     std::set<std::string> expected, written;
     for (size_t part = 0; part < kLevelOneStations.size(); ++part)
@@ -145,7 +158,7 @@ TEST_F(AutoplayedLevel, ShotsAreNotBlankAndShowTheStationsMainObject) {
              {"level1-part0-arrival-end", 227, 460, Blue, "the customer's shirt"},
              {"level1-part1-lathe-start", 270, 480, Wood, "the blank on the lathe"},
              {"level1-part2-knife-start", 400, 570, Green, "the cucumber"},
-             {"level1-part3-slicing-end", 180, 470, Orange, "the carrot"},
+             {"level1-part3-slicing-end", 180, 640, Orange, "the carrot"},
              {"level1-part4-grater-start", 270, 480, Beet, "the beet on the grater"},
              {"level1-part5-table-end", 270, 560, White, "the plate"},
              {"level1-part6-finishing-end", 150, 480, Orange, "the pumpkin"},

@@ -79,7 +79,7 @@ TEST_F(LevelScreenshot, AtTheTableThePiecesRestInTheStripAndThePlacedOneSitsOnTh
     Shoot(LevelOneMoment("table") + 1.8,
           std::string(WHITTLE_TEST_FIXTURES) + "/play_level1.json");  // after the first drop
     if (IsSkipped()) return;
-    Pixel fruit = At(220, 600), round = At(395, 310), emptySlot = At(270, 330);
+    Pixel fruit = At(250, 588), round = At(395, 310), emptySlot = At(270, 330);
     EXPECT_GT(fruit.r, fruit.b + 60) << "the turned wooden piece on the front place: " << Describe(fruit);
     EXPECT_GT(round.g, round.b + 40) << "the knife's first round in the strip: " << Describe(round);
     EXPECT_LT(emptySlot.r, fruit.r - 40) << "the fruit's slot is empty: " << Describe(emptySlot);

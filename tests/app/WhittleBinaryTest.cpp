@@ -192,8 +192,8 @@ TEST_F(WhittleBinary, ADoubleTapOnTheNextDayButtonCountsOneLevel) {
     script.push_back({{"t", t + 0.05}, {"up", point}});
     WriteText(dir.path() / "double_tap.json", script.dump());
     const std::string seconds = std::to_string(t + 1);
-    ASSERT_EQ(Run("--headless --seconds " + seconds + " --input " + (dir.path() / "double_tap.json").string() +
-                  " --data-dir " + data().string()),
+    ASSERT_EQ(Run("--headless --verbose --seconds " + seconds + " --input " +
+                  (dir.path() / "double_tap.json").string() + " --data-dir " + data().string()),
               0)
         << err();
     EXPECT_EQ(Lines("settings.json"), "{\n  \"Level\": 2\n}\n");

@@ -1,5 +1,9 @@
 #include "flow/CustomerAnimation.h"
 #include "flow/CustomerEndAnimation.h"
+#include "flow/DayLabel.h"
+#include "flow/DishServing.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Text.h"
 #include "flow/CustomerManager.h"
 #include "flow/FigureAnimator.h"
 #include "flow/Manager.h"
@@ -111,11 +115,13 @@ protected:
         f.objUpPosition = *up;
         f.confetti = *confetti;
         f.nextDayButton = *nextDay;
+        bubble = &Make("order bubble");
+        f.spriteCustomer = *bubble;
         Step();
         farewell->SetActive(true);
     }
     Object *piece = nullptr, *down = nullptr, *up = nullptr, *go = nullptr, *confetti = nullptr, *nextDay = nullptr,
-           *farewell = nullptr;
+           *farewell = nullptr, *bubble = nullptr;
 };
 
 TEST_F(Farewell, HidesThePieceAt4Point8AndShowsTheNextDayButtonAt7Point5) {
@@ -135,6 +141,50 @@ TEST_F(Farewell, HidesThePieceAt4Point8AndShowsTheNextDayButtonAt7Point5) {
     Step(FramesFor(1.5));
     EXPECT_LT(glm::distance(customer->transform().position(), go->transform().position()), 1e-4f);
     EXPECT_NEAR(Math::Angle(customer->transform().rotation(), Math::Euler(0, 90, 0)), 0, 1e-2f);
+}
+
+TEST_F(Customer, TheArrivalShowsTheDayOfTheStoredLevelCount) {
+    for (auto [stored, shown] : {std::pair{0, "Day 1"}, std::pair{3, "Day 3"}, std::pair{41, "Day 41"}}) {
+        Settings::SetInt("Level", stored);
+        Object& label = Make("day");
+        label.SetActive(false);
+        auto& text = label.Add<Text>();
+        label.Add<DayLabel>().text = &text;
+        label.SetActive(true);
+        EXPECT_EQ(text.text, shown);
+    }
+}
+
+TEST_F(Farewell, TheOrderBubbleHidesAsTheCustomerTurnsToLeave) {
+    Step(FramesFor(4.9) - 1);
+    EXPECT_TRUE(bubble->activeSelf());
+    Step();
+    EXPECT_FALSE(bubble->activeSelf());
+}
+
+TEST_F(Farewell, TheDishServedIsThePlayersPlateWithTheSidePiecesSetOnIt) {
+    Object& plate = Make("plate");
+    plate.transform().SetPosition(vec3(6, 1, 0));
+    Object& placed = Make("placed piece");
+    placed.transform().SetParent(&plate.transform(), false);
+    placed.transform().SetLocalPosition(vec3(0.4f, 0, 0));
+    Object& station = Make("finishing station");
+    Object& pumpkin = Make("pumpkin");
+    pumpkin.transform().SetParent(&station.transform(), false);
+    station.SetActive(false);  // the station switched its objects off when it ended
+    Object& serving = Make("serving");
+    serving.SetActive(false);
+    auto& s = serving.Add<DishServing>();
+    s.dish = plate;
+    s.dishScale = vec3(0.5f);
+    s.sides = {Ref<Object>(pumpkin)};
+    s.sideOffsets = {vec3(0.3f, 0.1f, 0.2f)};
+    s.sideScales = {vec3(0.4f)};
+    serving.SetActive(true);
+    EXPECT_TRUE(pumpkin.activeInHierarchy());
+    EXPECT_EQ(pumpkin.transform().parent(), &plate.transform());
+    EXPECT_LT(glm::distance(pumpkin.transform().position(), vec3(6.15f, 1.05f, 0.1f)), 1e-5f);
+    EXPECT_LT(glm::distance(placed.transform().position(), vec3(6.2f, 1, 0)), 1e-5f) << "pieces stay as placed";
 }
 
 TEST_F(Farewell, ThePieceTurnsTwoWholeTurnsWhateverItsRotation) {

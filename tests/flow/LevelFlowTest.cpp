@@ -3,6 +3,7 @@
 
 #include "flow/DataManager.h"
 #include "flow/Manager.h"
+#include "flow/ProgressFinish.h"
 #include "flow/ProgressManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -143,6 +144,19 @@ TEST_F(LevelFlow, TheProgressBarMarksStepsAndNeverClears) {
     EXPECT_FLOAT_EQ(p.done[2]->fillAmount, 1);
     EXPECT_FLOAT_EQ(p.active[3]->fillAmount, 1);
     EXPECT_FLOAT_EQ(p.done[0]->fillAmount, done0);
+}
+
+TEST_F(LevelFlow, AtTheFarewellEveryMarkerOfTheBarTurnsGreen) {
+    LaunchIntoLevel();
+    ProgressManager& p = *ProgressManager::singleton;
+    p.ActivePart(0);
+    Object& farewell = Make("farewell");
+    farewell.SetActive(false);
+    farewell.Add<ProgressFinish>();
+    farewell.SetActive(true);
+    EXPECT_FLOAT_EQ(p.bar->fillAmount, 1);
+    for (auto& marker : p.done) EXPECT_FLOAT_EQ(marker->fillAmount, 1);
+    for (auto& marker : p.active) EXPECT_FLOAT_EQ(marker->fillAmount, 1);
 }
 
 TEST_F(LevelFlow, ALevelOfOnePartGoesStraightToTheNextLevel) {

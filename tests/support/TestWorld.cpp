@@ -10,6 +10,7 @@
 #include "platform/services/Haptics.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/PublisherAnalytics.h"
+#include "platform/services/Sounds.h"
 #include "platform/settings/Settings.h"
 
 namespace whittle::test {
@@ -25,6 +26,7 @@ void TestWorld::SetUp() {
     ProgressionAnalytics::Reset();
     PublisherAnalytics::Reset();
     Haptics::Reset();
+    Sounds::Reset();
     GameManager::ResetForTests();
     SceneManager::Reset();
     Paths::SetAssetDir(WHITTLE_ASSET_DIR);

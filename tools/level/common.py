@@ -79,6 +79,7 @@ def label(id, text, size=34, color=(1, 1, 1, 1), width=240, height=60):
 
 
 BUTTON = "textures/button.png"
+CLICK = "#managers/VibrationManager.Click"  # every button clicks as it is pressed
 
 
 def button(id, name, anchor, pos, color, calls, text, active=False, size=(240, 90), text_color=(1, 1, 1, 1), icon=None):
@@ -92,7 +93,8 @@ def button(id, name, anchor, pos, color, calls, text, active=False, size=(240, 9
         caption["components"][0]["anchoredPosition"] = [side / 2 + 4, 4]
     else:
         caption["components"][0]["anchoredPosition"] = [0, 4]  # above the face's lip
-    return ui(id, name, anchor, pos, list(size), color, [{"type": "Button", "onClick": calls}], children, active,
+    return ui(id, name, anchor, pos, list(size), color, [{"type": "Button", "onClick": calls + [CLICK]}], children,
+              active,
               sprite=BUTTON)
 
 

@@ -4,7 +4,7 @@ import json
 import os
 
 from level import autoplay
-from level.common import obj, prop, ui, button, rect, image, label, DOT, BOTTOM, TOP, CENTER, TOP_LEFT, WOOD
+from level.common import CLICK, obj, prop, ui, button, rect, image, label, DOT, BOTTOM, TOP, CENTER, TOP_LEFT, WOOD
 from level.stations.customer import COUNTER_VIEW
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -17,6 +17,10 @@ def backdrop(id, name, mesh, texture, pos):
     """A textured surface of the room that only takes shadows: nothing lies behind it to cast on."""
     o = prop(id, name, mesh, [1, 1, 1, 1], pos)
     o["components"][1]["materials"][0]["texture"] = texture
+    return no_shadow(o)
+
+
+def no_shadow(o):
     o["components"][1]["castShadows"] = False
     return o
 
@@ -31,7 +35,9 @@ def room():
                  [1.35, 2.75, 4.89]),
         prop("counter", "Counter", {"generator": "cube", "size": [3.2, 0.64, 0.8]}, WOOD, [0, 0.32, 0.4]),
         prop("counterTop", "Counter top", {"generator": "cube", "size": [3.4, 0.08, 1.0]}, [0.55, 0.35, 0.2, 1], [0, 0.68, 0.4]),
-        prop("shelf", "Shelf", {"generator": "cube", "size": [2.4, 0.1, 0.4]}, [0.55, 0.35, 0.2, 1], [-2.6, 2.4, 4.7]),
+        # Flat against the wall, the shelf's shadow would only lay a grey slab on it.
+        no_shadow(prop("shelf", "Shelf", {"generator": "cube", "size": [2.4, 0.1, 0.4]}, [0.55, 0.35, 0.2, 1],
+                       [-2.6, 2.4, 4.7])),
         prop("jar1", "Jar", {"generator": "cylinder", "radius": 0.16, "height": 0.4}, [0.5, 0.75, 0.9, 1], [-3.2, 2.65, 4.7]),
         prop("jar2", "Jar", {"generator": "cylinder", "radius": 0.14, "height": 0.3}, [0.95, 0.7, 0.35, 1], [-2.7, 2.6, 4.7]),
         prop("plant", "Plant", {"generator": "sphere", "radius": 0.35}, [0.35, 0.65, 0.3, 1], [2.6, 1.4, 4.5]),
@@ -60,13 +66,15 @@ def managers(stations, pieces, strip_scale):
         {"type": "Manager", "waitTimes": [s.wait for s in stations[:-1]], "startButton": "#startButton",
          "doneButton": "#doneButton", "managers": [s.manager for s in stations],
          "cam": "#camera/Camera", "cameras": ["#" + s.view["id"] for s in stations]},
-        {"type": "ProgressManager", "barMain": "#progressBar", "done": [f"#done{k}/Image" for k in range(4)],
+        {"type": "ProgressManager", "barMain": "#progressBar", "done": [f"#done{k}/Image" for k in range(5)],
          "active": [f"#active{k}/Image" for k in range(5)], "bar": "#barFill/Image"},
         {"type": "GameManager"},
         {"type": "UIManager", "winPanel": "#winPanel", "failPanel": "#failPanel", "nextBtn": "#nextButton/Button",
          "resetBtn": "#resetButton/Button"},
         {"type": "VibrationManager", "panel": "#settingsPanel", "activeButton": "#vibrationButton/Image",
-         "activeSprite": "textures/vibration_on.png", "closeSprite": "textures/vibration_off.png"},
+         "activeSprite": "textures/vibration_on.png", "closeSprite": "textures/vibration_off.png",
+         "soundButton": "#soundButton/Image", "soundOnSprite": "textures/sound_on.png",
+         "soundOffSprite": "textures/sound_off.png"},
         {"type": "InventoryManager", "objects": [f"#{pieces[i]['id']}" for i in range(SLOTS)],
          "objectsPosition": [f"#slotAnchor{i}" for i in range(SLOTS)],
          "objectsScale": [[strip_scale.get(i, 0.3)] * 3 for i in range(SLOTS)], "canvas": "#strip",
@@ -90,6 +98,24 @@ def pulsing(button):
     return button
 
 
+def settings():
+    """The settings panel: a shade over the whole screen that takes every press while the game stands
+    still, and a card with the vibration and sound switches and a close button."""
+    def switch(id, name, x, calls, sprite):
+        return ui(id, name, CENTER, [x, -10], [80, 80], [1, 1, 1, 1], [{"type": "Button", "onClick": calls + [CLICK]}],
+                  sprite=sprite)
+    card = ui("settingsCard", "Settings card", TOP_LEFT, [130, -190], [230, 150], [1, 1, 1, 0.95], children=[
+        switch("vibrationButton", "Vibration button", -55, ["#managers/VibrationManager.OpenCloseVibration"],
+               "textures/vibration_on.png"),
+        switch("soundButton", "Sound button", 55, ["#managers/VibrationManager.OpenCloseSound"],
+               "textures/sound_on.png"),
+        ui("settingsClose", "Close button", [1, 1], [-24, -24], [40, 40], [1, 1, 1, 1],
+           [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenClosePanel", CLICK]}],
+           sprite="textures/close.png")])
+    return obj("settingsPanel", "Settings panel", [rect([0, 0], [1, 1], [0, 0], [0, 0]), image([0, 0, 0, 0.35])],
+               [card], active=False, layer="UI")
+
+
 def canvas(station_interface):
     # Above the done button, so neither hides the other; the pieces rest in it in 3D, behind the interface.
     strip = ui("strip", "Inventory strip", BOTTOM, [0, 300], [540, 190], [0.3, 0.22, 0.16, 0.35], active=False,
@@ -100,7 +126,7 @@ def canvas(station_interface):
     markers = []
     for k in range(5):
         inner = [ui(f"done{k}", f"Step {k} done", CENTER, [0, 0], [26, 26], [0.35, 0.75, 0.35, 1], fill=0,
-                    method="Radial", sprite=DOT)] if k < 4 else []
+                    method="Radial", sprite=DOT)]  # the last turns green at the farewell
         rim = ui(f"rim{k}", f"Step {k} marker", [k * 0.25, 0.5], [0, 0], [44, 44], [0.45, 0.32, 0.25, 0.55], sprite=DOT,
                  children=[ui(f"active{k}", f"Step {k} begun", CENTER, [0, 0], [40, 40], [1, 0.78, 0.25, 1], fill=0,
                               method="Radial", sprite=DOT, children=inner)])
@@ -108,13 +134,9 @@ def canvas(station_interface):
     progress = ui("progressBar", "Progress bar", TOP, [0, -70], [340, 12], [0.45, 0.32, 0.25, 0.55], active=False,
                   children=[obj("barFill", "Bar", [rect([0, 0], [1, 1], [0, 0], [0, 0]),
                                                    image([1, 0.78, 0.25, 1], 0, "Horizontal")], layer="UI")] + markers)
-    settings_panel = ui("settingsPanel", "Settings panel", TOP_LEFT, [80, -180], [120, 110], [1, 1, 1, 0.9],
-                        active=False,
-                        children=[ui("vibrationButton", "Vibration button", CENTER, [0, 0], [80, 80], [1, 1, 1, 1],
-                                     [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenCloseVibration"]}],
-                                     sprite="textures/vibration_on.png")])
+    settings_panel = settings()
     settings_button = ui("settingsButton", "Settings button", TOP_LEFT, [50, -60], [64, 64], [1, 1, 1, 1],
-                         [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenClosePanel"]}],
+                         [{"type": "Button", "onClick": ["#managers/VibrationManager.OpenClosePanel", CLICK]}],
                          sprite="textures/settings.png")
     return obj("canvas", "Canvas", [{"type": "Canvas", "referenceResolution": [540, 960], "planeDistance": 1}],
                layer="UI", children=[

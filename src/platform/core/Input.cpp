@@ -27,6 +27,7 @@ void Input::CaptureByInterface() { state().captured = true; }
 bool Input::capturedByInterface() { return state().captured; }
 
 void Input::Queue(const PointerEvent& event) { state().queued.push_back(event); }
+const std::vector<PointerEvent>& Input::queued() { return state().queued; }
 
 void Input::BeginFrame() {
     PointerState& s = state();

@@ -39,6 +39,8 @@ public:
 
     // Frame loop: queue events as they come, apply them at the start of a frame.
     static void Queue(const PointerEvent& event);
+    // The events waiting for the next frame, in order (a session recorder reads them).
+    static const std::vector<PointerEvent>& queued();
     static void BeginFrame();
     static void Reset();
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace whittle {
 namespace {
@@ -9,11 +10,17 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+bool& Verbose() {
+    static bool verbose = false;
+    return verbose;
+}
+
 void Write(const char* level, const std::string& line) {
     if (auto& sink = CurrentSink()) {
         sink(level, line);
         return;
     }
+    if (level == std::string_view("debug") && !Verbose()) return;
     std::fprintf(stderr, "[%s] %s\n", level, line.c_str());
 }
 }  // namespace
@@ -23,5 +30,7 @@ void Log::Info(const std::string& line) { Write("info", line); }
 void Log::Warning(const std::string& line) { Write("warning", line); }
 void Log::Error(const std::string& line) { Write("error", line); }
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetVerbose(bool verbose) { Verbose() = verbose; }
+bool Log::verbose() { return Verbose(); }
 
 }  // namespace whittle

@@ -4,7 +4,8 @@
 
 namespace whittle {
 
-// The debug log: plain lines on stderr. Tests may capture the lines.
+// The debug log: plain lines on stderr. Debug lines (the game's own chatter) are written only
+// when verbose; a sink receives every line. Tests may capture the lines.
 class Log {
 public:
     static void Debug(const std::string& line);
@@ -15,6 +16,9 @@ public:
     // Replaces the writer (tests capture lines); an empty function restores stderr.
     using Sink = std::function<void(const std::string& level, const std::string& line)>;
     static void SetSink(Sink sink);
+    // Whether stderr shows the debug lines too (`whittle --verbose`).
+    static void SetVerbose(bool verbose);
+    static bool verbose();
 };
 
 }  // namespace whittle

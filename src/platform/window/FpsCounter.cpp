@@ -1,5 +1,6 @@
 #include "platform/window/FpsCounter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -38,7 +39,8 @@ void FpsCounter::Tick(double realSeconds) {
 }
 
 void FpsCounter::Draw() const {
-    const float unit = 3, margin = 8;
+    // Digits about a fortieth of the screen high, so the rate reads on a phone as on a desktop.
+    const float unit = std::max(3.0f, std::round(Screen::height() / 200.0f)), margin = unit * 3;
     std::string text = std::to_string(shown_);
     float width = text.size() * unit * 4 - unit;
     // The top right corner: the game keeps its settings button top left.

@@ -7,6 +7,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "platform/window/WebCanvas.h"
 #endif
 
@@ -181,6 +183,16 @@ bool GameWindow::PollEvents() {
 void GameWindow::CancelPress() { platform_->CancelPress(); }
 
 void GameWindow::Present() { SDL_GL_SwapWindow(platform_->window); }
+
+bool GameWindow::shown() const {
+#ifdef __EMSCRIPTEN__
+    return !MAIN_THREAD_EM_ASM_INT({ return document.hidden ? 1 : 0; });
+#else
+    return !(SDL_GetWindowFlags(platform_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+#endif
+}
+
+void GameWindow::WaitForEvents(int milliseconds) const { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 double GameWindow::Seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -18,6 +18,10 @@ public:
     // Ends the pointer's press without a release (the system took the touch); the finger that
     // made it no longer counts, and the next finger down is the pointer.
     void CancelPress();
+    // False while the window rests: minimised or hidden (a hidden page in the browser).
+    bool shown() const;
+    // Sleeps until an event comes (at most `milliseconds`), so a resting window costs no processor.
+    void WaitForEvents(int milliseconds) const;
     // Seconds since an arbitrary start, from the high-resolution counter.
     double Seconds() const;
 

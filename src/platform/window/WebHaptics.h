@@ -2,8 +2,8 @@
 
 namespace whittle {
 
-// Plays the haptic cues in the page while it lives: navigator.vibrate where the browser has it,
-// and a short click through Web Audio (web/feedback.js).
+// Plays the haptic cues in the page while it lives: navigator.vibrate where the browser has it
+// (web/feedback.js). The sounds are WebSound's.
 class WebHaptics {
 public:
     WebHaptics();

@@ -40,5 +40,20 @@ TEST(CueMixer, TheSumIsClampedToTheSampleRange) {
     EXPECT_EQ(Mixed(mixer, 2), (std::vector<float>{1.0f, -1.0f}));
 }
 
+TEST(CueMixer, AStrokeAskedForAgainWithinItsGapIsNotPiledUp) {
+    const std::vector<float> chips(8, 0.125f), other(8, 0.25f);
+    CueMixer mixer;
+    mixer.StartUnlessRecent(chips, 4);
+    mixer.StartUnlessRecent(chips, 4);  // the same frame: one voice
+    mixer.StartUnlessRecent(other, 4);  // another sound is not held back
+    EXPECT_EQ(mixer.sounding(), 2u);
+    Mixed(mixer, 3);
+    mixer.StartUnlessRecent(chips, 4);  // 3 samples in: still too recent
+    EXPECT_EQ(mixer.sounding(), 2u);
+    Mixed(mixer, 1);
+    mixer.StartUnlessRecent(chips, 4);  // 4 samples in: the run goes on with a new voice
+    EXPECT_EQ(mixer.sounding(), 3u);
+}
+
 }  // namespace
 }  // namespace whittle

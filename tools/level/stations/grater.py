@@ -207,8 +207,9 @@ def gesture_hint():
 
 def grater(variant=0):
     food = FOODS[variant]
-    hint = ui("graterHint", "Grater hint", TOP, [0, -190], [440, 70], [0.3, 0.22, 0.16, 0.6], active=False,
-              pressable=False, children=[label("graterHintLabel", "Rub it up and down!", size=32, width=420)])
+    # Left of the customer's order bubble, which stays on screen through every station.
+    hint = ui("graterHint", "Grater hint", TOP, [-75, -190], [330, 64], [0.3, 0.22, 0.16, 0.6], active=False,
+              pressable=False, children=[label("graterHintLabel", "Rub it up and down!", size=28, width=310)])
     starts = [0.3, 1.3, 2.3]
     return Station(
         key="grater",

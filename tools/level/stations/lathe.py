@@ -4,7 +4,7 @@ first cut and the turned piece flies to inventory slot 0."""
 import math
 from dataclasses import dataclass
 
-from level.common import obj, shape, prop, viewpoint, ui, button, image, rect, drag, tap, BOTTOM, CENTER, WOOD
+from level.common import CLICK, obj, shape, prop, viewpoint, ui, button, image, rect, drag, tap, BOTTOM, CENTER, WOOD
 from level.station import Station
 from level import hints
 
@@ -69,9 +69,11 @@ def turned_radii(profile, count=12, scale=1.0):
 
 
 def average_distance(rings, segments):
-    """The widest neighbourhood whose fullest row (an end ring with its cap) still fits the table."""
+    """The widest neighbourhood whose fullest row still fits the table, also after the parting cut: an end
+    ring with its cap, and the cut's two rims and its own cap, which may lie within reach of that end."""
     per_ring, cap = segments + 1, segments + 2
-    side = ((MAX_NEIGHBOURS - cap) // per_ring - 1) // 2
+    parting = 2 * per_ring + cap
+    side = ((MAX_NEIGHBOURS - cap - parting) // per_ring - 1) // 2
     spacing = LENGTH / (rings - 1)
     return round((side + 0.5) * spacing, 6)
 
@@ -193,7 +195,8 @@ def blank(quality, food):
          "decal1": "#latheDecal/DecalPainter", "paintDirection": "#lathePaintPoint",
          "particle1": "#latheChips/ParticleSystem", "particle2": "#latheDust/ParticleSystem",
          "averageDistance": average_distance(rings, segments), "manager": "#partLathe/WoodTurningManager"},
-        {"type": "DragableController", "enabled": False, "scale": [0.5] * 3, "id": 0, "upOffset": 0.12}],
+        # The turned piece on its place: a blank of 1.4 fits a place of the plate at this scale.
+        {"type": "DragableController", "enabled": False, "scale": [0.22] * 3, "id": 0, "upOffset": 0.12}],
         pos=[X, AXIS_Y, 0])
 
 
@@ -208,7 +211,7 @@ def tool_buttons():
         buttons.append(ui(f"latheTool{k}", BRUSH_NAMES[k] + " button", BOTTOM, [-186 + 124 * k, 250], [100, 100],
                           [1, 1, 1, 0.01],
                           [{"type": "Button", "onClick": [f"#latheTools/BrushController.ActiveBrush{k}",
-                                                          f"#latheToolBar/ButtonManager.Active{k}"]}],
+                                                          f"#latheToolBar/ButtonManager.Active{k}", CLICK]}],
                           [ring, icon]))
     return obj("latheToolBar", "Lathe tools", [rect(BOTTOM, BOTTOM, [0, 0], [540, 0]),
                                                {"type": "ButtonManager",
@@ -262,5 +265,6 @@ def lathe(quality="medium", variant=0):
                                                            "size": [0.035, 4, 12]}]),
                            carrier(food), silhouette(food)],
         interface=[tool_buttons(), gesture_hint()],
-        pieces={0: blank(quality, food)}, strip_scale={0: 0.22},
+        # The whole blank, 1.4 long, lies within its panel of the strip.
+        pieces={0: blank(quality, food)}, strip_scale={0: 0.12},
         play=events, length=length)

@@ -88,7 +88,8 @@ def carrot_rest(food):
         {"type": "BoxCollider", "size": [round(x1 - x0, 4), round(2 * r, 4), round(2 * r, 4)]},
         {"type": "ElasticDeformer", "benders": [f"#slicingBender{k}" for k in range(len(CUT_XS))], "radius": 0.12,
          "stiffness": 120, "damping": 11},
-        {"type": "DragableController", "enabled": False, "scale": [0.5] * 3, "id": SLOT, "upOffset": 0.12}],
+        # On the plate the rest is one piece among ten: the size of a place, not the whole stub.
+        {"type": "DragableController", "enabled": False, "scale": [0.32] * 3, "id": SLOT, "upOffset": 0.12}],
         [crown], pos=[round((x0 + x1) / 2, 4), AXIS_Y, Z])
 
 
@@ -149,7 +150,7 @@ def slicing(variant=0):
         key="slicing",
         part=obj("partSlicing", "Level part: guided slicing", [manager]),
         manager="#partSlicing/SlicingManager",
-        view=viewpoint("viewSlicing", "Viewpoint slicing", [13.68, 2.35, -0.89], [32, -35, 0]),
+        view=viewpoint("viewSlicing", "Viewpoint slicing", [13.68, 2.35, -0.89], [47, -35, 0]),
         wait=1.5,
         world=world, interface=[hint()],
         pieces={SLOT: carrot_rest(food)}, strip_scale={SLOT: 0.2},

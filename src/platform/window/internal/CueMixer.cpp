@@ -8,6 +8,12 @@ void CueMixer::Start(const std::vector<float>& sound) {
     if (!sound.empty()) voices_.push_back({&sound, 0});
 }
 
+void CueMixer::StartUnlessRecent(const std::vector<float>& sound, std::size_t gap) {
+    for (const Voice& voice : voices_)
+        if (voice.sound == &sound && voice.next < gap) return;
+    Start(sound);
+}
+
 void CueMixer::Mix(float* out, std::size_t samples) {
     std::fill(out, out + samples, 0.0f);
     for (Voice& voice : voices_) {

@@ -10,6 +10,9 @@ class CueMixer {
 public:
     // The sound must outlive its playing (the cues' sounds live as long as the device).
     void Start(const std::vector<float>& sound);
+    // The same, unless this sound already started less than `gap` samples ago: a stroke asked for
+    // in every frame (the lathe's chips) sounds as a steady run, not as a pile of copies.
+    void StartUnlessRecent(const std::vector<float>& sound, std::size_t gap);
     // Fills `out` with the sum of the sounding cues, clamped to [-1, 1], and moves them on.
     void Mix(float* out, std::size_t samples);
     std::size_t sounding() const { return voices_.size(); }
