@@ -32,7 +32,8 @@ void MeshDeformer::Start() {
 }
 
 void MeshDeformer::Update() {
-    if (Input::held()) {
+    // The brush comes from the brush controller's first choice; until then a press cuts nothing.
+    if (Input::held() && brush.alive()) {
         UpdateMeshParallel();
         if (paint.IsSet()) CuttingFrame();
         else StillFrame();
@@ -160,6 +161,7 @@ WHITTLE_COMPONENT(MeshDeformer) {
                   std::pair{"decal1", d.decal1.alive()}})
                 if (!set) s.Fail(name, "needs a reference, found none");
             if (!d.object().Get<MeshFilter>()) s.Fail("", "the lathe's piece needs a MeshFilter on its object");
+            s.Within(d.type, MeshDeformer::kFlatBrush, MeshDeformer::kSmoothingBrush, "type", "a brush index");
         });
 }
 

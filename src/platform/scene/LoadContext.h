@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -19,6 +20,9 @@ public:
     // Inside a placed prefab, "lathe:" (nested: "kitchen:lathe:"); references look there first.
     std::string scope;
     std::unordered_map<std::string, Object*> objectsById;
+    // The first component of the scene being loaded (or of what stays across loads) that passes
+    // the test; set by the loader once every field is read, for the scene checks.
+    std::function<const Component*(const std::function<bool(const Component&)>&)> findInScene;
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {
         throw SceneError(file, pointer, problem);

@@ -129,11 +129,23 @@ std::vector<Object*> SceneLoader::StageObjects(const json& scene) {
         roots.push_back(&CreateObject(objects[i], Index("/objects", i), nullptr, top, 1));
     for (const PendingFields& p : fields_) FillComponent(p);
     for (const PendingFields& p : overrides_) FillComponent(p);
+    ctx_.findInScene = [this](const std::function<bool(const Component&)>& test) { return FindInScene(test); };
     for (const PendingFields& p : fields_) {
         Enter(p.origin);
         Registry::instance().TypeOf(*p.component)->Check(*p.component, SceneCheck(ctx_, p.at));
     }
     return roots;
+}
+
+const Component* SceneLoader::FindInScene(const std::function<bool(const Component&)>& test) const {
+    for (const Object* o : staged_)
+        for (const auto& c : o->components())
+            if (test(*c)) return c.get();
+    for (const Object* o : world_.objects())
+        if (o->keptAcrossLoads())
+            for (const auto& c : o->components())
+                if (c->alive() && test(*c)) return c.get();
+    return nullptr;
 }
 
 std::vector<Object*> SceneLoader::Load(const std::filesystem::path& file) {

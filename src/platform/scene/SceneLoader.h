@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ private:
     };
 
     std::vector<Object*> StageObjects(const nlohmann::json& scene);
+    const Component* FindInScene(const std::function<bool(const Component&)>& test) const;
     // depth: 1 for the file's top objects, one more for each child and each placed prefab.
     Object& CreateObject(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin,
                          size_t depth);
