@@ -67,6 +67,27 @@ std::function<void(json&)> Remove(const std::string& type) {
 
 void PrintTo(const SceneEdit& e, std::ostream* out) { *out << e.name; }
 
+// Gives the first sliced piece of the scene a generated mesh of 512 x 512 rings and segments.
+void HugeSlicedPiece(json& scene) {
+    std::function<bool(json&)> walk = [&](json& node) {
+        if (node.is_object() && node.contains("components")) {
+            bool sliced = false;
+            for (auto& c : node["components"]) sliced = sliced || c["type"] == "Sliceable";
+            if (sliced)
+                for (auto& c : node["components"])
+                    if (c["type"] == "MeshFilter") {
+                        c["mesh"] = {{"generator", "sphere"}, {"radius", 0.2}, {"segments", 512}, {"rings", 512}};
+                        return true;
+                    }
+        }
+        if (node.is_structured())
+            for (auto& [key, value] : node.items())
+                if (walk(value)) return true;
+        return false;
+    };
+    ASSERT_TRUE(walk(scene));
+}
+
 class EditedScene : public WhittleBinary, public ::testing::WithParamInterface<SceneEdit> {
 protected:
     // A copy of the game's assets with the edited scene in it.
@@ -115,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneEdit{"DownCountAtTheLargestInt", "grater.json",
                                 Set("GraterController", "downCount", INT_MAX), "/downCount",
                                 "must be from 0 to 3, found 2147483647"},
+                      SceneEdit{"SlicedPieceOfTooManyVertices", "knife.json", HugeSlicedPiece, "",
+                                "a piece that is sliced may have at most 65536 vertices, found "},
                       SceneEdit{"LathePartWithoutObjects", "lathe.json",
                                 Set("WoodTurningManager", "objects", json::array()), "/objects",
                                 "needs the lathe's scene objects, found none"}),
