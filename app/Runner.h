@@ -6,6 +6,7 @@
 #include "MemoryLog.h"
 #include "ShotFolder.h"
 #include "flow/Autoplayer.h"
+#include "platform/settings/DataFolderLock.h"
 
 namespace whittle {
 
@@ -43,6 +44,7 @@ private:
     Autoplayer autoplayer_;
     ShotFolder shots_;
     MemoryLog memoryLog_;
+    DataFolderLock dataLock_;  // held for the whole run
 };
 
 }  // namespace whittle

@@ -5,10 +5,15 @@
 #endif
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <system_error>
 
 namespace whittle {
@@ -43,11 +48,20 @@ std::string Reason(const std::string& what, const fs::path& path, int error) {
 
 }  // namespace
 
+namespace {
+AtomicFile::Writer& writer() {
+    static AtomicFile::Writer w = nullptr;
+    return w;
+}
+}  // namespace
+
+void AtomicFile::SetWriterForTests(Writer w) { writer() = w; }
+
 bool AtomicFile::WriteAll(int fd, const std::string& contents) {
     const char* data = contents.data();
     size_t left = contents.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+        ssize_t written = writer() ? writer()(fd, data, left) : ::write(fd, data, left);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         data += written;
@@ -74,6 +88,28 @@ Descriptor CreateTemporary(const fs::path& file, fs::path& path) {
     return Descriptor(-1);
 }
 
+// The process that wrote `<file>.tmp.<pid>.<n>`, or 0 when the name carries none.
+pid_t WriterOf(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() + 1 || name[prefix.size()] != '.') return 0;
+    const char* digits = name.c_str() + prefix.size() + 1;
+    char* end = nullptr;
+    errno = 0;
+    long pid = std::strtol(digits, &end, 10);
+    if (errno != 0 || end == digits || *end != '.' || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// A temporary file is another process's write in progress while that process runs and the file
+// is young; anything else (ours, a dead writer's, one without a writer, an old one) a crash left.
+bool IsStale(const fs::directory_entry& entry, const std::string& prefix) {
+    const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+    if (writer == 0 || writer == ::getpid()) return true;
+    if (::kill(writer, 0) != 0 && errno == ESRCH) return true;
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0) return false;
+    return std::time(nullptr) - info.st_mtime > AtomicFile::kStaleSeconds;
+}
+
 // Temporary files left by a crash; unlinking never touches what a symlink points to.
 void RemoveLeftovers(const fs::path& file) {
     const std::string prefix = AtomicFile::TemporaryPath(file).filename().string();
@@ -82,7 +118,8 @@ void RemoveLeftovers(const fs::path& file) {
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
         auto status = entry.symlink_status(error);
-        if (fs::is_regular_file(status) || fs::is_symlink(status)) fs::remove(entry.path(), error);
+        if ((fs::is_regular_file(status) || fs::is_symlink(status)) && IsStale(entry, prefix))
+            fs::remove(entry.path(), error);
     }
 }
 
