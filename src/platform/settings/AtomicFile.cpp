@@ -53,9 +53,16 @@ AtomicFile::Writer& writer() {
     static AtomicFile::Writer w = nullptr;
     return w;
 }
+
+bool& syncs() {
+    static bool sync = true;
+    return sync;
+}
 }  // namespace
 
 void AtomicFile::SetWriterForTests(Writer w) { writer() = w; }
+
+void AtomicFile::SetSyncForTests(bool sync) { syncs() = sync; }
 
 bool AtomicFile::WriteAll(int fd, const std::string& contents) {
     const char* data = contents.data();
@@ -127,13 +134,14 @@ std::string WriteAndSync(const fs::path& file, const std::string& contents, fs::
     Descriptor fd = CreateTemporary(file, path);
     if (!fd.valid()) return Reason("could not create a temporary file beside", file, errno);
     if (!AtomicFile::WriteAll(fd.get(), contents)) return Reason("could not write", path, errno);
-    if (::fsync(fd.get()) != 0) return Reason("could not sync", path, errno);
+    if (syncs() && ::fsync(fd.get()) != 0) return Reason("could not sync", path, errno);
     if (!fd.Close()) return Reason("could not close", path, errno);
     return {};
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
 void SyncFolder(const fs::path& folder) {
+    if (!syncs()) return;
     Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) ::fsync(fd.get());
 }

@@ -23,6 +23,9 @@ public:
     // writes come up short as a full disk does.
     using Writer = ssize_t (*)(int fd, const void* data, size_t size);
     static void SetWriterForTests(Writer writer);
+    // Test seam: false skips the syncs, for scratch files whose durability nobody needs (a fuzzer
+    // writes thousands a second).
+    static void SetSyncForTests(bool sync);
     // A temporary file of another live process counts as left over after this long.
     static constexpr long kStaleSeconds = 3600;
 
