@@ -163,7 +163,6 @@ WHITTLE_COMPONENT(MeshDeformer) {
                 if (!set) s.Fail(name, "needs a reference, found none");
             if (!d.object().Get<MeshFilter>()) s.Fail("", "the lathe's piece needs a MeshFilter on its object");
             MeshBudget::Check(d.object(), s, "turned on the lathe");
-            s.Within(d.type, MeshDeformer::kFlatBrush, MeshDeformer::kSmoothingBrush, "type", "a brush index");
         });
 }
 

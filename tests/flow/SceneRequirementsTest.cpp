@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "flow/ProgressManager.h"
+#include "table/InventoryManager.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/SceneLoadError.h"
 #include "support/TestWorld.h"
@@ -92,6 +93,35 @@ TEST_F(SceneRequirements, APartWhoseProgressBarIsMissingIsRefusedAndOneKeptFromT
     KeepAcrossLoads(kept);
     Step();
     EXPECT_EQ(LoadError(), "");
+}
+
+// A hand-over part marks a progress step and fills an inventory slot: both must exist.
+TEST_F(SceneRequirements, AHandOverPartsStepAndSlotAreCheckedAgainstTheBarAndTheStrip) {
+    Object& kept = world().CreateObject("kept strip");
+    kept.SetActive(false);  // only its slots count here
+    kept.Add<InventoryManager>().objects.resize(10);
+    KeepAcrossLoads(kept);
+    struct Case {
+        int step, slot;
+        std::string message;
+    };
+    for (const Case& c : {Case{4, 9, ""}, Case{5, 0, "step: a progress step must be from 0 to 4, found 5"},
+                          Case{-1, 0, "step: a progress step must be from 0 to 4, found -1"},
+                          Case{0, 10, "slot: an inventory slot must be from 0 to 9, found 10"}}) {
+        SCOPED_TRACE(c.message);
+        std::string text = Fixture().dump();
+        for (size_t at; (at = text.find("#part1/NormalManager")) != std::string::npos;)
+            text.replace(at, 20, "#part1/HandOverManager");
+        level = json::parse(text);
+        json& part = ComponentIn(level, "part1", "NormalManager");
+        part["type"] = "HandOverManager";
+        part["step"] = c.step;
+        part["slot"] = c.slot;
+        std::string error = LoadError();
+        if (c.message.empty()) EXPECT_EQ(error, "");
+        else EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        world().EndScene();
+    }
 }
 
 }  // namespace
