@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -21,8 +22,9 @@ public:
     std::string scope;
     std::unordered_map<std::string, Object*> objectsById;
     // The first component of the scene being loaded (or of what stays across loads) that passes
-    // the test; set by the loader once every field is read, for the scene checks.
-    std::function<const Component*(const std::function<bool(const Component&)>&)> findInScene;
+    // the test, remembered by the key of the test; set by the loader once every field is read, for
+    // the scene checks.
+    std::function<const Component*(std::type_index key, const std::function<bool(const Component&)>&)> findInScene;
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {
         throw SceneError(file, pointer, problem);

@@ -32,7 +32,7 @@ public:
     const T* Find() const {
         if (!ctx_.findInScene) return nullptr;
         const Component* c =
-            ctx_.findInScene([](const Component& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; });
+            ctx_.findInScene(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
         return dynamic_cast<const T*>(c);
     }
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -73,8 +75,9 @@ private:
     std::vector<PendingFields> fields_;
     std::vector<PendingFields> overrides_;
     std::vector<Object*> staged_;
-    std::map<std::filesystem::path, nlohmann::json> prefabs_;  // kept while their fields wait to be read
-    std::vector<std::filesystem::path> placing_;               // prefab files being placed, to refuse loops
+    std::unordered_map<std::type_index, const Component*> found_;  // what the scene checks found, by type
+    std::map<std::filesystem::path, nlohmann::json> prefabs_;      // kept while their fields wait to be read
+    std::vector<std::filesystem::path> placing_;                   // prefab files being placed, to refuse loops
 };
 
 }  // namespace whittle
