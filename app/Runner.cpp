@@ -128,6 +128,7 @@ std::optional<int> Runner::PrepareData() {
         options_.dataDir.empty() ? Paths::DefaultDataDir() : std::filesystem::path(options_.dataDir);
     std::string problem;
     if (!PrepareDataDir(dataDir, problem)) return Fail(problem);
+    if (!dataLock_.Acquire(dataDir, problem)) return Fail(problem);
     Paths::SetDataDir(dataDir);
     if (!options_.shotsDir.empty() && !shots_.Open(options_.shotsDir, problem)) return Fail(problem);
     Settings::Reload();

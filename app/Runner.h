@@ -7,6 +7,7 @@
 #include "MemoryLog.h"
 #include "ShotFolder.h"
 #include "flow/Autoplayer.h"
+#include "platform/settings/DataFolderLock.h"
 
 namespace whittle {
 
@@ -51,6 +52,7 @@ private:
     ShotFolder shots_;
     MemoryLog memoryLog_;
     InputRecorder recorder_;
+    DataFolderLock dataLock_;  // held for the whole run
 };
 
 }  // namespace whittle

@@ -107,7 +107,8 @@ void BM_SliceablePiece(benchmark::State& state) {
         benchmark::DoNotOptimize(sliceable.Slice(kPoint, kNormal));
     }
     state.counters["triangles"] = static_cast<double>(sphere->AllTriangles().size() / 3);
+    state.counters["vertices"] = static_cast<double>(sphere->vertices.size());  // MeshBudget's limit is 65,536
 }
-BENCHMARK(BM_SliceablePiece)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliceablePiece)->Arg(2000)->Arg(20000)->Arg(131072)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,9 +7,15 @@ namespace whittle::fuzz {
 
 namespace {
 // Removed again when the process ends.
+// In memory where the system has a tmpfs: file system calls on a disk would be most of a run.
+std::filesystem::path ScratchRoot() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 struct OwnedDir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("whittle-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::path path = ScratchRoot() / ("whittle-fuzz-" + std::to_string(::getpid()));
     OwnedDir() { std::filesystem::create_directories(path); }
     ~OwnedDir() {
         std::error_code ignored;

@@ -3,6 +3,8 @@
 
 #include "FuzzScratch.h"
 #include "FuzzTargets.h"
+#include "flow/Autoplayer.h"
+#include "flow/DataManager.h"
 #include "flow/GameManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Paths.h"
@@ -14,12 +16,18 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldSetup.h"
+#include "platform/services/Advertising.h"
+#include "platform/services/Haptics.h"
+#include "platform/services/ProgressionAnalytics.h"
+#include "platform/services/PublisherAnalytics.h"
 #include "platform/settings/Settings.h"
 
 namespace whittle::fuzz {
 namespace {
 constexpr std::string_view kSeparator = "\n---\n";
-constexpr int kFrames = 3;
+// Long enough for the scene's first level part to be activated (1.2 s) and played by its own
+// autoplay events for a few seconds, so the stations' frame updates and trigger contacts run.
+constexpr int kFrames = 300;
 
 // The game's textures, and the prefabs of the input.
 const std::filesystem::path& AssetDir() {
@@ -38,9 +46,14 @@ void ResetProcessState() {
     Input::Reset();
     Screen::SetSize(540, 960);
     Random::Seed(1);
+    std::filesystem::remove_all(FuzzScratch::Dir() / "data");  // the analytics files start afresh
     Paths::SetDataDir(FuzzScratch::Dir() / "data");
     Settings::Reload();
     GameManager::ResetForTests();
+    Advertising::Reset();
+    Haptics::Reset();
+    ProgressionAnalytics::Reset();
+    PublisherAnalytics::Reset();
     SceneManager::Reset();
     Paths::SetAssetDir(AssetDir());
 }
@@ -61,6 +74,11 @@ void SceneWithPrefabs(std::string_view input) {
     FuzzScratch::Write(AssetDir() / "scenes/fuzz.json", scene);
     World world;
     WorldSetup::InstallSystems(world);
+    // As the game opens a scene alone: the launch scene's DataManager comes first, and the built-in
+    // player plays the scene's own events.
+    world.CreateObject("launch services").Add<DataManager>().PlayAlone("scenes/fuzz.json");
+    Autoplayer autoplayer;
+    world.SetInputFeed([&autoplayer] { autoplayer.Feed(); });
     try {
         world.Commit(SceneLoader(world).Stage(AssetDir() / "scenes/fuzz.json"));
     } catch (const SceneError&) {

@@ -106,6 +106,7 @@ WHITTLE_COMPONENT(CarvingController) {
         .Field("cameraBackPos", &CarvingController::cameraBackPos)
         .Field("intensity", &CarvingController::intensity)
         .RequireReferences()
+        .Needs<VibrationManager>()
         .Check([](const CarvingController& c, const SceneCheck& s) {
             if (!(c.duration > 0)) s.Fail("duration", "must be greater than 0 (the movement that finishes carving)");
             const Transform* parent = c.bar->transform().parent();

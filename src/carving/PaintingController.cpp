@@ -87,7 +87,8 @@ WHITTLE_COMPONENT(PaintingController) {
         .Field("rotate", &PaintingController::rotate)
         .Field("carvingController", &PaintingController::carvingController)
         .Field("mouseIntensity", &PaintingController::mouseIntensity)
-        .RequireReferences();
+        .RequireReferences()
+        .Needs<VibrationManager>();
 }
 
 }  // namespace whittle

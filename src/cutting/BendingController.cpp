@@ -86,6 +86,7 @@ WHITTLE_COMPONENT(BendingController) {
         .Field("color", &BendingController::color)
         .Field("warn", &BendingController::warn)
         .RequireReferences()
+        .Needs<VibrationManager>()
         .Check([](const BendingController& c, const SceneCheck& s) {
             if (c.useColor && !c.Get<MeshRenderer>())
                 s.Fail("useColor", "needs a MeshRenderer on the segment's object to take its colour");

@@ -21,7 +21,8 @@ WHITTLE_COMPONENT(CuttingManager) {
     type.Base<PartManager>()
         .Field("follow", &CuttingManager::follow)
         .Field("followObj", &CuttingManager::followObj)
-        .RequireReferences();
+        .RequireReferences()
+        .Needs<ProgressManager>();
 }
 
 }  // namespace whittle

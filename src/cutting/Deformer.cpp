@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderCodecs.h"
+#include "platform/render/MeshBudget.h"
 #include "platform/scene/Registry.h"
 
 namespace whittle {
@@ -54,6 +55,7 @@ WHITTLE_COMPONENT(Deformer) {
             if (!d.last) s.Fail("last", "needs the target mesh");
             const MeshFilter* filter = d.object().Get<MeshFilter>();
             if (!filter) s.Fail("meshFilter", "needs a MeshFilter on its object");
+            MeshBudget::Check(d.object(), s, "deformed");
             if (filter->sharedMesh && filter->sharedMesh->vertices.size() != d.last->vertices.size())
                 s.Fail("last", "needs as many vertices as the piece's mesh (" +
                                    std::to_string(filter->sharedMesh->vertices.size()) + "), found " +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/VibrationManager.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Singleton.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshFilter.h"
@@ -32,12 +33,12 @@ void MeshPull::OnTriggerEnter(Collider& other) {
 
 void MeshPull::PullUp(Object& obj) {
     StartSequence(PullUpStream(obj, PullPointIn(obj)));
-    --upcutedNum;
+    upcutedNum = SaturatedAdd(upcutedNum, -1);
 }
 
 void MeshPull::PullDown(Object& obj) {
     StartSequence(PullDownStream(obj, PullPointIn(obj)));
-    --downCutedNum;
+    downCutedNum = SaturatedAdd(downCutedNum, -1);
 }
 
 vec3 MeshPull::PullPointIn(const Object& obj) const {
@@ -76,9 +77,13 @@ WHITTLE_COMPONENT(MeshPull) {
         .Field("totalCount", &MeshPull::totalCount)
         .Field("upcutedNum", &MeshPull::upcutedNum)
         .Field("downCutedNum", &MeshPull::downCutedNum)
+        .Needs<VibrationManager>()
         .Check([](const MeshPull& pull, const SceneCheck& s) {
             // A step of no time would repeat forever within one frame's worth of waits.
             if (!(pull.deltaTime > 0)) s.Fail("deltaTime", "must be above 0");
+            s.Within(pull.totalCount, 0, MeshPull::kMaxPieces, "totalCount", "the number of pieces");
+            s.Within(pull.upcutedNum, 0, pull.totalCount, "upcutedNum", "the upper pieces still to pull");
+            s.Within(pull.downCutedNum, 0, pull.totalCount, "downCutedNum", "the lower pieces still to pull");
         });
 }
 

@@ -15,9 +15,11 @@ public:
     float duration = 0.5f;    // seconds a pull goes on
     float deltaTime = 0.02f;  // seconds between steps, and what each step adds to the elapsed time
     AnimationCurve curve;     // displacement factor over the x distance from the pull point
-    int totalCount = 0;
+    int totalCount = 0;       // no scene holds more pieces than objects (kMaxPieces)
     int upcutedNum = 0;
     int downCutedNum = 0;
+
+    static constexpr int kMaxPieces = 100000;
 
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;

@@ -10,6 +10,6 @@ void PartEnd::OnTriggerEnter(Collider& other) {
     if (other.object().CompareTag("Knife")) Manager::singleton->NextPart();
 }
 
-WHITTLE_COMPONENT(PartEnd) {}
+WHITTLE_COMPONENT(PartEnd) { type.Needs<Manager>(); }
 
 }  // namespace whittle

@@ -67,6 +67,9 @@ WHITTLE_COMPONENT(SlicingManager) {
         .Field("color", &SlicingManager::color)
         .Field("noseDeformer", &SlicingManager::noseDeformer)
         .RequireReferences()
+        .Needs<ProgressManager>()
+        .Needs<InventoryManager>()
+        .Needs<Manager>()
         .Check([](const SlicingManager& m, const SceneCheck& s) {
             if (!m.lastObj->Get<MeshRenderer>()) s.Fail("lastObj", "the rest of the piece has no MeshRenderer");
             if (!m.leaf->Get<MeshRenderer>()) s.Fail("leaf", "the leaf has no MeshRenderer");

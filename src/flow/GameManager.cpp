@@ -43,7 +43,8 @@ void GameManager::ResetForTests() {
 }
 
 WHITTLE_COMPONENT(GameManager) {
-    type.Operation("GameWinFunction", &GameManager::GameWinFunction)
+    type.Needs<UIManager>()
+        .Operation("GameWinFunction", &GameManager::GameWinFunction)
         .Operation("GameFailFunction", &GameManager::GameFailFunction);
 }
 

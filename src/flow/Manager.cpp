@@ -37,6 +37,9 @@ Sequence Manager::ActiveStream(int level) {
     managers[level]->Activate();
     activatedPart_ = level;
     activatedAt_ = Time::time();
+    // The transition that led here is over only now: a request during the camera move would
+    // end a part that has not begun.
+    ending_ = false;
 }
 
 void Manager::NextPart() { EndPart(doneButton); }
@@ -63,7 +66,6 @@ Sequence Manager::NextPartStream() {
     co_await Wait(waitTimes[nextLevel - 1]);
     DataManager::singleton->NextPart(nextLevel);
     Active(nextLevel);
-    ending_ = false;
 }
 
 WHITTLE_COMPONENT(Manager) {

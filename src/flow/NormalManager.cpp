@@ -12,6 +12,6 @@ void NormalManager::Activate() {
 
 void NormalManager::Deactivate() { SetObjectsActive(false); }
 
-WHITTLE_COMPONENT(NormalManager) { type.Base<PartManager>(); }
+WHITTLE_COMPONENT(NormalManager) { type.Base<PartManager>().Needs<ProgressManager>(); }
 
 }  // namespace whittle

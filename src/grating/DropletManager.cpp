@@ -19,6 +19,7 @@ WHITTLE_COMPONENT(DropletManager) {
     type.Field("rendererObj", &DropletManager::rendererObj)
         .Field("droplet", &DropletManager::droplet)
         .RequireReferences()
+        .Needs<VibrationManager>()
         .Check([](const DropletManager& d, const SceneCheck& s) {
             if (!d.rendererObj->Get<MeshRenderer>()) s.Fail("rendererObj", "needs an object with a MeshRenderer");
         });

@@ -2,6 +2,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
+#include "platform/core/Saturating.h"
 #include "platform/scene/Registry.h"
 
 namespace whittle {
@@ -22,7 +23,7 @@ void GraterController::ActivePart(int part) {
 }
 
 void GraterController::Down() {
-    downCount++;
+    downCount = SaturatedAdd(downCount, 1);
     complete = static_cast<float>(downCount) / static_cast<float>(parts.size());
     ActivePart(downCount);
 }
@@ -54,6 +55,7 @@ WHITTLE_COMPONENT(GraterController) {
         .RequireReferences()
         .Check([](const GraterController& c, const SceneCheck& s) {
             s.AtLeast(c.parts, 1, "parts", "(the piece's models)");
+            s.Within(c.downCount, 0, static_cast<int>(c.parts.size()), "downCount", "the gratings so far");
         });
 }
 

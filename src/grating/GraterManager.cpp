@@ -76,6 +76,7 @@ WHITTLE_COMPONENT(GraterManager) {
         .Field("randEnd", &GraterManager::randEnd)
         .Field("active", &GraterManager::active)
         .Field("activeTwo", &GraterManager::activeTwo)
+        .Needs<Manager>()
         .Check([](const GraterManager& g, const SceneCheck& s) {
             if (!g.particle.alive()) s.Fail("particle", "needs a reference, found none");
             if (!g.position.alive()) s.Fail("position", "needs a reference, found none");
@@ -83,6 +84,7 @@ WHITTLE_COMPONENT(GraterManager) {
                       "(a grated piece for each grating up to the table's)");
             for (size_t i = 0; i < g.objects.size(); ++i)
                 if (!g.objects[i].alive()) s.Fail("objects/" + std::to_string(i), "needs a reference, found none");
+            s.Within(g.objecti, 0, static_cast<int>(g.objects.size()), "objecti", "the gratings so far");
         });
 }
 

@@ -82,6 +82,7 @@ WHITTLE_COMPONENT(DropPlaceManager) {
         .Field("ColorStay", &DropPlaceManager::ColorStay)
         .Field("pigPosition", &DropPlaceManager::pigPosition)
         .RequireReferences()
+        .Needs<VibrationManager>()
         .Check([](const DropPlaceManager& place, const SceneCheck& s) {
             const Object* parent = place.object().parentObject();
             if (!parent || !parent->Get<MeshRenderer>())

@@ -206,6 +206,7 @@ WHITTLE_COMPONENT(InventoryManager) {
         .Operation("ActivateDrag", &InventoryManager::ActivateDrag)
         .Operation("Close", &InventoryManager::Close)
         .RequireReferences()
+        .Needs<VibrationManager>()
         .Check([](const InventoryManager& m, const SceneCheck& s) {
             s.AtLeast(m.objects, InventoryManager::kSlotCount, "objects", "(a piece for every inventory slot 0 to 9)");
             s.AtLeast(m.objectsPosition, m.objects.size(), "objectsPosition", "(an anchor per slot)");

@@ -70,6 +70,7 @@ WHITTLE_COMPONENT(PlacesManager) {
     type.Field("bar", &PlacesManager::bar)
         .Field("places", &PlacesManager::places)
         .RequireReferences()
+        .Needs<Manager>()
         .Check([](const PlacesManager& m, const SceneCheck& s) {
             s.AtLeast(m.places, 1, "places", "(the table needs a place to fill)");
         });

@@ -24,6 +24,8 @@ void TableManager::Deactivate() {
     InventoryManager::singleton->Close();
 }
 
-WHITTLE_COMPONENT(TableManager) { type.Base<PartManager>().Field("beet", &TableManager::beet); }
+WHITTLE_COMPONENT(TableManager) {
+    type.Base<PartManager>().Field("beet", &TableManager::beet).Needs<ProgressManager>().Needs<InventoryManager>();
+}
 
 }  // namespace whittle

@@ -6,6 +6,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/render/MeshBudget.h"
 #include "platform/scene/Registry.h"
 #include "turning/BrushController.h"
 #include "turning/MeshDeformer.h"
@@ -32,7 +33,8 @@ void MeshDeformer::Start() {
 }
 
 void MeshDeformer::Update() {
-    if (Input::held()) {
+    // The brush comes from the brush controller's first choice; until then a press cuts nothing.
+    if (Input::held() && brush.alive()) {
         UpdateMeshParallel();
         if (paint.IsSet()) CuttingFrame();
         else StillFrame();
@@ -161,6 +163,7 @@ WHITTLE_COMPONENT(MeshDeformer) {
                   std::pair{"decal1", d.decal1.alive()}})
                 if (!set) s.Fail(name, "needs a reference, found none");
             if (!d.object().Get<MeshFilter>()) s.Fail("", "the lathe's piece needs a MeshFilter on its object");
+            MeshBudget::Check(d.object(), s, "turned on the lathe");
         });
 }
 

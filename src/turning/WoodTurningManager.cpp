@@ -2,6 +2,7 @@
 
 #include "flow/ProgressManager.h"
 #include "platform/scene/Registry.h"
+#include "platform/scene/SceneCheck.h"
 #include "table/InventoryManager.h"
 
 namespace whittle {
@@ -29,7 +30,13 @@ WHITTLE_COMPONENT(WoodTurningManager) {
     type.Base<PartManager>()
         .Field("meshDeformer", &WoodTurningManager::meshDeformer)
         .Field("doneButton", &WoodTurningManager::doneButton)
-        .RequireReferences();
+        .RequireReferences()
+        .Needs<ProgressManager>()
+        .Needs<InventoryManager>()
+        .Check([](const WoodTurningManager& m, const SceneCheck& s) {
+            // The lathe's tools are among its objects: with none the brushes never wake.
+            if (m.objects.empty()) s.Fail("objects", "needs the lathe's scene objects, found none");
+        });
 }
 
 }  // namespace whittle

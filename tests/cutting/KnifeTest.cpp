@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "cutting/CuttingAdd.h"
 #include "cutting/CuttingProgressBar.h"
@@ -174,6 +175,15 @@ TEST_F(Pulling, ALowerPieceGoesDownAndAPullOfNoDurationMovesNothing) {
     pull->PullUp(*piece);
     StepSeconds(1);
     for (size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(LiftOf(i), 0) << i;
+}
+
+// The counters only count: at the least int they stay there instead of wrapping round.
+TEST_F(Pulling, TheCountersOfPiecesLeftStopAtTheLeastInt) {
+    pull->upcutedNum = pull->downCutedNum = std::numeric_limits<int>::min();
+    pull->PullUp(*piece);
+    pull->PullDown(*piece);
+    EXPECT_EQ(pull->upcutedNum, std::numeric_limits<int>::min());
+    EXPECT_EQ(pull->downCutedNum, std::numeric_limits<int>::min());
 }
 
 // The pull's first step bends the piece at once; once the piece is gone its next step writes

@@ -213,6 +213,41 @@ TEST_F(LevelFlow, ASecondEndOfAPartDuringItsTransitionIsIgnored) {
     EXPECT_EQ(ignored.count, 1);
 }
 
+// A second request anywhere in a transition, the wait or the camera move to the next part, ends
+// nothing: the next part is activated once, alone, and only then may it be ended.
+TEST_F(LevelFlow, ARequestDuringTheWaitOrTheApproachIsIgnoredUntilTheNextPartIsActivated) {
+    struct Case {
+        const char* when;
+        double after;  // seconds after the first request
+        bool startButton;
+    };
+    for (Case c : {Case{"during the wait", 0.25, false}, Case{"during the approach", 0.5 + 0.3, false},
+                   Case{"just before the activation", 0.5 + 1.2 - kFrame, true}}) {
+        SCOPED_TRACE(c.when);
+        TearDown();
+        SetUp();
+        LaunchIntoLevel();
+        Manager::singleton->NextPart();
+        StepSeconds(c.after);
+        IgnoredRequests ignored;
+        if (c.startButton) Manager::singleton->StartButton();
+        else Manager::singleton->NextPart();
+        EXPECT_EQ(ignored.count, 1);
+        StepSeconds(0.5 + 1.2 - c.after + kFrame);
+        EXPECT_TRUE(Shown("Station 1"));
+        EXPECT_FALSE(Shown("Station 0"));
+        EXPECT_FALSE(Shown("Station 2"));
+        EXPECT_EQ(Manager::singleton->nextLevelForTests(), 2);
+        StepSeconds(2 + 1.2);  // nothing else was asked for: part 1 stays
+        EXPECT_TRUE(Shown("Station 1"));
+        EXPECT_FALSE(Shown("Station 2"));
+        EXPECT_EQ(ProgressionRoad().back(), "Start Level 1 Part 1");
+        Manager::singleton->NextPart();  // once part 1 has begun, its end is taken
+        EXPECT_EQ(ignored.count, 1);
+        EXPECT_FALSE(Shown("Station 1"));
+    }
+}
+
 // Six quick presses of a button wired to NextPart, again and again: the sequencer stays inside
 // its level parts and ends the level once.
 TEST_F(LevelFlow, QuickPressesNeverRunPastTheLastPart) {

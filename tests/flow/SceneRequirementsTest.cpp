@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "flow/ProgressManager.h"
+#include "table/InventoryManager.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/SceneLoadError.h"
 #include "support/TestWorld.h"
@@ -62,6 +64,35 @@ TEST_F(SceneRequirements, MissingConfigurationIsNamedWithItsPlace) {
         EXPECT_EQ(error.rfind("level.json: at /objects/", 0), 0u) << error;
         EXPECT_EQ(world().objects().size(), 0u);
     }
+}
+
+// Drops the components of `type` wherever they are.
+void RemoveAll(json& level, const std::string& type) {
+    for (json& o : level["objects"]) {
+        if (!o.contains("components")) continue;
+        for (size_t i = o["components"].size(); i-- > 0;)
+            if (o["components"][i]["type"] == type) o["components"].erase(i);
+    }
+}
+
+// A level part calls the progress bar when it begins: without one the scene would abort there.
+TEST_F(SceneRequirements, APartWhoseProgressBarIsMissingIsRefusedAndOneKeptFromTheLaunchCounts) {
+    RemoveAll(level, "ProgressManager");
+    std::string error = LoadError();
+    EXPECT_NE(error.find(": part0/NormalManager: needs a ProgressManager in the scene, found none"), std::string::npos)
+        << error;
+    EXPECT_EQ(world().objects().size(), 0u);
+
+    // What stays across loads is there when the scene plays.
+    Object& services = world().CreateObject("services");
+    services.Add<ProgressManager>();
+    EXPECT_NE(LoadError(), "");  // not kept: it ends with the running scene
+    world().EndScene();
+    Object& kept = world().CreateObject("kept services");
+    kept.Add<ProgressManager>();
+    KeepAcrossLoads(kept);
+    Step();
+    EXPECT_EQ(LoadError(), "");
 }
 
 }  // namespace

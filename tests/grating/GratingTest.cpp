@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "grating/GraterController.h"
 #include "grating/GraterManager.h"
 #include "platform/core/Input.h"
@@ -187,6 +189,17 @@ TEST_F(Grating, CompleteAndTheModelSwitchFollowEachGratingWithNoModelAfterTheLas
         EXPECT_NEAR(fruit->transform().position().y, road[n].height, 1e-5f);
         Release();
     }
+}
+
+// A count at the largest int stays there instead of wrapping round to a negative index.
+TEST_F(Grating, TheCountOfGratingsStopsAtTheLargestInt) {
+    controller->downCount = std::numeric_limits<int>::max();
+    controller->Down();
+    EXPECT_EQ(controller->downCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+    Press();
+    EXPECT_NEAR(fruit->transform().position().y, 0.07f, 1e-5f);  // the last height holds
+    Release();
 }
 
 TEST_F(Grating, TheThirdGratedPieceNotTheFirstGoesToTheTable) {

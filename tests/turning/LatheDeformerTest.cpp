@@ -37,6 +37,17 @@ TEST_F(LatheDeformer, HoldingWithoutTouchingThePieceNeverCutsNorShowsTheDoneButt
     EXPECT_FALSE(rig->doneButton->activeSelf());
 }
 
+// The brush comes from the controller's first choice; a press before it cuts nothing and aborts nothing.
+TEST_F(LatheDeformer, APressBeforeAnyBrushIsChosenCutsNothing) {
+    rig->deformer->brush = Ref<Object>();
+    Press();
+    StepSeconds(1);
+    Release();
+    Step();
+    EXPECT_EQ(PaintedTexels(), 0);
+    EXPECT_FALSE(rig->controller->Deforming);
+}
+
 TEST_F(LatheDeformer, TheFirstCutShowsTheDoneButtonThreeSecondsLaterAndOnlyOnce) {
     rig->BrushAt(0.4f);
     Press();

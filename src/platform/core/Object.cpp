@@ -28,6 +28,12 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
+bool Object::keptAcrossLoads() const {
+    const Object* root = this;
+    while (const Object* up = root->parentObject()) root = up;
+    return root->keptAcrossLoads_;
+}
+
 Object* Object::parentObject() const {
     Transform* p = transform_.parent();
     return p ? &p->object() : nullptr;

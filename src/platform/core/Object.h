@@ -55,6 +55,8 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Object* parentObject() const;
+    // This object, or the root above it, lives on across scene loads.
+    bool keptAcrossLoads() const;
 
     // The id this object had in its scene file (empty for objects made in code).
     std::string sceneId;

@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshBudget.h"
 #include "platform/scene/Registry.h"
 
 namespace whittle {
@@ -124,7 +125,8 @@ WHITTLE_COMPONENT(ElasticDeformer) {
         .Field("radius", &ElasticDeformer::radius)
         .Field("stiffness", &ElasticDeformer::stiffness)
         .Field("damping", &ElasticDeformer::damping)
-        .RequireReferences();
+        .RequireReferences()
+        .Check([](const ElasticDeformer& d, const SceneCheck& s) { MeshBudget::Check(d.object(), s, "deformed"); });
 }
 
 }  // namespace whittle

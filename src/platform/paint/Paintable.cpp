@@ -11,6 +11,7 @@
 #include "platform/paint/DecalProjection.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshBudget.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneCheck.h"
 #include "platform/render/Texture.h"
@@ -296,6 +297,7 @@ WHITTLE_COMPONENT(Paintable) {
         .Check([](const Paintable& p, const SceneCheck& s) {
             s.Within(p.textureWidth, 0, Paintable::kMaxTextureSize, "textureWidth", "the paint texture's width");
             s.Within(p.textureHeight, 0, Paintable::kMaxTextureSize, "textureHeight", "the paint texture's height");
+            MeshBudget::Check(p.object(), s, "painted");
         });
 }
 

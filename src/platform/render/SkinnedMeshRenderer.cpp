@@ -8,6 +8,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderCodecs.h"
+#include "platform/render/MeshBudget.h"
 #include "platform/scene/Registry.h"
 
 namespace whittle {
@@ -87,7 +88,12 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
 }
 
 WHITTLE_COMPONENT(SkinnedMeshRenderer) {
-    type.Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh).Field("materials", &SkinnedMeshRenderer::materials);
+    type.Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh)
+        .Field("materials", &SkinnedMeshRenderer::materials)
+        .Check([](const SkinnedMeshRenderer& r, const SceneCheck& s) {
+            if (!r.sharedMesh || r.sharedMesh->blendShapes.empty()) return;  // nothing to bake but the mesh
+            MeshBudget::Check(r.object(), s, "deformed by its blend shapes");
+        });
 }
 
 void SkinnedMeshRenderer::ApplyIfChanged() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,10 @@ public:
     // Inside a placed prefab, "lathe:" (nested: "kitchen:lathe:"); references look there first.
     std::string scope;
     std::unordered_map<std::string, Object*> objectsById;
+    // The first component of the scene being loaded (or of what stays across loads) that passes
+    // the test, remembered by the key of the test; set by the loader once every field is read, for
+    // the scene checks.
+    std::function<const Component*(std::type_index key, const std::function<bool(const Component&)>&)> findInScene;
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {
         throw SceneError(file, pointer, problem);

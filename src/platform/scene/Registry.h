@@ -10,6 +10,8 @@ namespace whittle {
 
 template <class T>
 class TypeBuilder;
+template <class T>
+const std::string& RegisteredName();
 
 template <class M>
 struct IsRef : std::false_type {};
@@ -81,6 +83,18 @@ public:
     TypeBuilder& Check(F check) {
         type_.ownChecks.push_back(
             [check](const Component& c, const SceneCheck& s) { check(static_cast<const T&>(c), s); });
+        return *this;
+    }
+
+    // A one-per-scene component that this one calls in play: the scene must hold one (or keep one
+    // from the launch scene), or it is refused at load.
+    template <class N>
+    TypeBuilder& Needs() {
+        type_.ownChecks.push_back([](const Component& c, const SceneCheck& s) {
+            if (!s.Find<N>())
+                s.Fail("", c.object().sceneId + "/" + RegisteredName<T>() + ": needs a " + RegisteredName<N>() +
+                               " in the scene, found none");
+        });
         return *this;
     }
 

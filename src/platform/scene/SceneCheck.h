@@ -26,6 +26,15 @@ public:
         if (!(value >= least && value <= most))
             Fail(field, what + " must be from " + Text(least) + " to " + Text(most) + ", found " + Text(value));
     }
+    // The first T of the scene being loaded, or of what stays across loads (the launch scene's
+    // services); null when there is none.
+    template <class T>
+    const T* Find() const {
+        if (!ctx_.findInScene) return nullptr;
+        const Component* c =
+            ctx_.findInScene(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        return dynamic_cast<const T*>(c);
+    }
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
         ctx_.Fail(field.empty() ? at_ : at_ + "/" + field, problem);
     }

@@ -129,11 +129,29 @@ std::vector<Object*> SceneLoader::StageObjects(const json& scene) {
         roots.push_back(&CreateObject(objects[i], Index("/objects", i), nullptr, top, 1));
     for (const PendingFields& p : fields_) FillComponent(p);
     for (const PendingFields& p : overrides_) FillComponent(p);
+    found_.clear();
+    ctx_.findInScene = [this](std::type_index key, const std::function<bool(const Component&)>& test) {
+        // Each type is looked for once: a scene of many pullers needs one search for the haptics.
+        auto [at, fresh] = found_.try_emplace(key, nullptr);
+        if (fresh) at->second = FindInScene(test);
+        return at->second;
+    };
     for (const PendingFields& p : fields_) {
         Enter(p.origin);
         Registry::instance().TypeOf(*p.component)->Check(*p.component, SceneCheck(ctx_, p.at));
     }
     return roots;
+}
+
+const Component* SceneLoader::FindInScene(const std::function<bool(const Component&)>& test) const {
+    for (const Object* o : staged_)
+        for (const auto& c : o->components())
+            if (test(*c)) return c.get();
+    for (const Object* o : world_.objects())
+        if (o->keptAcrossLoads())
+            for (const auto& c : o->components())
+                if (c->alive() && test(*c)) return c.get();
+    return nullptr;
 }
 
 std::vector<Object*> SceneLoader::Load(const std::filesystem::path& file) {

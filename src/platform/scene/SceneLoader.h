@@ -1,7 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +52,7 @@ private:
     };
 
     std::vector<Object*> StageObjects(const nlohmann::json& scene);
+    const Component* FindInScene(const std::function<bool(const Component&)>& test) const;
     // depth: 1 for the file's top objects, one more for each child and each placed prefab.
     Object& CreateObject(const nlohmann::json& j, const std::string& at, Object* parent, const Origin& origin,
                          size_t depth);
@@ -71,8 +75,9 @@ private:
     std::vector<PendingFields> fields_;
     std::vector<PendingFields> overrides_;
     std::vector<Object*> staged_;
-    std::map<std::filesystem::path, nlohmann::json> prefabs_;  // kept while their fields wait to be read
-    std::vector<std::filesystem::path> placing_;               // prefab files being placed, to refuse loops
+    std::unordered_map<std::type_index, const Component*> found_;  // what the scene checks found, by type
+    std::map<std::filesystem::path, nlohmann::json> prefabs_;      // kept while their fields wait to be read
+    std::vector<std::filesystem::path> placing_;                   // prefab files being placed, to refuse loops
 };
 
 }  // namespace whittle

@@ -5,10 +5,15 @@
 #endif
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <system_error>
 
 namespace whittle {
@@ -43,11 +48,27 @@ std::string Reason(const std::string& what, const fs::path& path, int error) {
 
 }  // namespace
 
+namespace {
+AtomicFile::Writer& writer() {
+    static AtomicFile::Writer w = nullptr;
+    return w;
+}
+
+bool& syncs() {
+    static bool sync = true;
+    return sync;
+}
+}  // namespace
+
+void AtomicFile::SetWriterForTests(Writer w) { writer() = w; }
+
+void AtomicFile::SetSyncForTests(bool sync) { syncs() = sync; }
+
 bool AtomicFile::WriteAll(int fd, const std::string& contents) {
     const char* data = contents.data();
     size_t left = contents.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+        ssize_t written = writer() ? writer()(fd, data, left) : ::write(fd, data, left);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         data += written;
@@ -74,6 +95,28 @@ Descriptor CreateTemporary(const fs::path& file, fs::path& path) {
     return Descriptor(-1);
 }
 
+// The process that wrote `<file>.tmp.<pid>.<n>`, or 0 when the name carries none.
+pid_t WriterOf(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() + 1 || name[prefix.size()] != '.') return 0;
+    const char* digits = name.c_str() + prefix.size() + 1;
+    char* end = nullptr;
+    errno = 0;
+    long pid = std::strtol(digits, &end, 10);
+    if (errno != 0 || end == digits || *end != '.' || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// A temporary file is another process's write in progress while that process runs and the file
+// is young; anything else (ours, a dead writer's, one without a writer, an old one) a crash left.
+bool IsStale(const fs::directory_entry& entry, const std::string& prefix) {
+    const pid_t writer = WriterOf(entry.path().filename().string(), prefix);
+    if (writer == 0 || writer == ::getpid()) return true;
+    if (::kill(writer, 0) != 0 && errno == ESRCH) return true;
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0) return false;
+    return std::time(nullptr) - info.st_mtime > AtomicFile::kStaleSeconds;
+}
+
 // Temporary files left by a crash; unlinking never touches what a symlink points to.
 void RemoveLeftovers(const fs::path& file) {
     const std::string prefix = AtomicFile::TemporaryPath(file).filename().string();
@@ -82,7 +125,8 @@ void RemoveLeftovers(const fs::path& file) {
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
         auto status = entry.symlink_status(error);
-        if (fs::is_regular_file(status) || fs::is_symlink(status)) fs::remove(entry.path(), error);
+        if ((fs::is_regular_file(status) || fs::is_symlink(status)) && IsStale(entry, prefix))
+            fs::remove(entry.path(), error);
     }
 }
 
@@ -90,13 +134,14 @@ std::string WriteAndSync(const fs::path& file, const std::string& contents, fs::
     Descriptor fd = CreateTemporary(file, path);
     if (!fd.valid()) return Reason("could not create a temporary file beside", file, errno);
     if (!AtomicFile::WriteAll(fd.get(), contents)) return Reason("could not write", path, errno);
-    if (::fsync(fd.get()) != 0) return Reason("could not sync", path, errno);
+    if (syncs() && ::fsync(fd.get()) != 0) return Reason("could not sync", path, errno);
     if (!fd.Close()) return Reason("could not close", path, errno);
     return {};
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
 void SyncFolder(const fs::path& folder) {
+    if (!syncs()) return;
     Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) ::fsync(fd.get());
 }

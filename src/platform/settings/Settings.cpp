@@ -13,7 +13,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -24,6 +23,8 @@ namespace whittle {
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 struct Store {
     bool loaded = false;
@@ -134,10 +135,14 @@ void ReadFile(Store& s) {
         Log::Warning("Settings: could not read " + s.file.string() + "; starting with no settings");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A few integers take a few hundred bytes: a file past the limit is not ours to keep
+    // rewriting, and is read no further than the limit.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) return SetAside(s.file, "larger than " + std::to_string(kMaxFileBytes) + " bytes");
     std::map<std::string, int> values;
-    if (auto problem = Parse(s.file, text.str(), values)) return SetAside(s.file, *problem);
+    if (auto problem = Parse(s.file, text, values)) return SetAside(s.file, *problem);
     s.values = std::move(values);
 }
 

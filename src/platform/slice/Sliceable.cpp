@@ -4,6 +4,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshBudget.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Instantiate.h"
@@ -92,6 +93,9 @@ void Sliceable::FitColliders(Object& piece) {
     for (Collider* collider : piece.GetAll<Collider>()) collider->FitToMesh(filter->sharedMesh);
 }
 
-WHITTLE_COMPONENT(Sliceable) { type.Field("infillConfigurations", &Sliceable::infillConfigurations); }
+WHITTLE_COMPONENT(Sliceable) {
+    type.Field("infillConfigurations", &Sliceable::infillConfigurations)
+        .Check([](const Sliceable& c, const SceneCheck& s) { MeshBudget::Check(c.object(), s, "sliced"); });
+}
 
 }  // namespace whittle

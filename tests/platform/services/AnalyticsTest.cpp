@@ -4,7 +4,12 @@
 
 #include "platform/services/RecentEvents.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/core/Time.h"
+#include "platform/settings/AtomicFile.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "platform/services/PublisherAnalytics.h"
 #include "support/TempDataDir.h"
@@ -154,6 +159,54 @@ TEST_F(AnalyticsTest, AFileThatIsOneTornLineKeepsItAsideAndStartsAfresh) {
     EXPECT_EQ(ReadText(analytics("progression.jsonl")),
               "{\"time\": 0.0, \"status\": \"Start\", \"text\": \"Level 1\"}\n");
     EXPECT_EQ(ReadText(analytics("progression.jsonl.torn")), "an older torn line\n{\"time\": 0.0, \"sta\n");
+}
+
+// Torn lines longer than the chunk in which the tail is read backwards, and a line end right at a
+// chunk's edge: the torn part moves whole, the whole lines stay.
+TEST_F(AnalyticsTest, ATornLineIsFoundFromTheTailWhateverItsLength) {
+    const size_t chunk = 1 << 16;
+    const std::string whole = "{\"time\": 0.0, \"event\": \"game_start\"}\n";
+    for (size_t tornLength : {size_t(1), chunk - 1, chunk, chunk + 1, 3 * chunk + 7}) {
+        SCOPED_TRACE(tornLength);
+        fs::remove(analytics("publisher.jsonl.torn"));
+        const std::string lines = std::string(2 * chunk - whole.size(), 'x') + "\n" + whole;
+        const std::string torn(tornLength, 'y');
+        WriteText(analytics("publisher.jsonl"), lines + torn);
+        PublisherAnalytics::GameStart();
+        EXPECT_EQ(ReadText(analytics("publisher.jsonl")), lines + whole);
+        EXPECT_EQ(ReadText(analytics("publisher.jsonl.torn")), torn + "\n");
+    }
+}
+
+// Writes that come up short, as on a full disk: half of what is asked, then no space at all.
+ssize_t HalfThenNoSpace(int fd, const void* data, size_t size) {
+    static bool full = false;
+    if (full || size < 2) {
+        full = false;  // the next line starts afresh
+        errno = ENOSPC;
+        return -1;
+    }
+    full = true;
+    return ::write(fd, data, size / 2);
+}
+
+TEST_F(AnalyticsTest, AnAppendThatComesUpShortLeavesNoHalfLine) {
+    ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1");
+    const std::string before = ReadText(analytics("progression.jsonl"));
+    AtomicFile::SetWriterForTests(HalfThenNoSpace);
+    ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1 Part 1");
+    AtomicFile::SetWriterForTests(nullptr);
+
+    EXPECT_EQ(ReadText(analytics("progression.jsonl")), before);
+    EXPECT_EQ(ProgressionAnalytics::events().size(), 2u);  // memory keeps it
+    ASSERT_EQ(log.warnings().size(), 1u);
+    EXPECT_NE(log.warnings()[0].text.find("No space left on device; the part of the line written was cut off"),
+              std::string::npos)
+        << log.warnings()[0].text;
+    // The next event finds a whole file and no torn line to set aside.
+    ProgressionAnalytics::Event(ProgressionStatus::Start, "Level 1 Part 2");
+    EXPECT_FALSE(fs::exists(analytics("progression.jsonl.torn")));
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/settings/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <ostream>
 #include <vector>
 
+#include "platform/settings/AtomicFile.h"
 #include "support/TempDataDir.h"
 
 namespace whittle::test {
@@ -89,6 +93,55 @@ TEST_F(SettingsTest, ASaveNeverWritesThroughASymlinkOrIntoAnExistingFile) {
     EXPECT_EQ(ReadText(file()), "{\n  \"Level\": 4\n}\n");
     EXPECT_TRUE(temporaries().empty());  // the leftover links are gone, their target is not
     EXPECT_TRUE(log.warnings().empty());
+}
+
+// Another game's temporary file is its write in progress: it stays while its writer runs and the
+// file is young. A dead writer's, or an old one, is a crash's leftover and goes.
+TEST_F(SettingsTest, OnlyStaleTemporaryFilesAreRemoved) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    auto temporary = [&](pid_t writer) {
+        fs::path path = dataDir.path() / ("settings.json.tmp." + std::to_string(writer) + ".0");
+        WriteText(path, "{\"Level\": 9}");
+        return path;
+    };
+    const fs::path live = temporary(::getppid());
+    const fs::path ofTheDead = temporary(dead);
+    const fs::path liveButOld = dataDir.path() / ("settings.json.tmp." + std::to_string(::getppid()) + ".1");
+    WriteText(liveButOld, "{}");
+    fs::last_write_time(liveButOld,
+                        fs::file_time_type::clock::now() - std::chrono::seconds(AtomicFile::kStaleSeconds + 60));
+
+    Settings::SetInt("Level", 2);
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_FALSE(fs::exists(ofTheDead));
+    EXPECT_FALSE(fs::exists(liveButOld));
+    EXPECT_EQ(ReadText(file()), "{\n  \"Level\": 2\n}\n");
+}
+
+// A few integers take a few bytes: a file past 1 MB is set aside like any unreadable one, and
+// one of exactly 1 MB is still read.
+TEST_F(SettingsTest, AFileLargerThanAMegabyteIsKeptAsideAsCorrupt) {
+    for (size_t size : {size_t(1) << 20, (size_t(1) << 20) + 1}) {
+        SCOPED_TRACE(size);
+        log.lines.clear();
+        fs::remove(dataDir.path() / "settings.json.corrupt");
+        std::string text = "{\"Level\": 5}";
+        text += std::string(size - text.size(), ' ');
+        WriteText(file(), text);
+        Settings::Reload();
+        const bool tooLarge = size > (size_t(1) << 20);
+        EXPECT_EQ(Settings::GetInt("Level"), tooLarge ? 0 : 5);
+        EXPECT_EQ(fs::exists(dataDir.path() / "settings.json.corrupt"), tooLarge);
+        ASSERT_EQ(log.warnings().size(), tooLarge ? 1u : 0u);
+        if (!tooLarge) continue;
+        EXPECT_EQ(fs::file_size(dataDir.path() / "settings.json.corrupt"), size);
+        EXPECT_NE(log.warnings()[0].text.find("larger than 1048576 bytes"), std::string::npos);
+        Settings::SetInt("Level", 6);  // the game goes on with a small file of its own
+        EXPECT_EQ(ReadText(file()), "{\n  \"Level\": 6\n}\n");
+    }
 }
 
 TEST_F(SettingsTest, DeleteAllForgetsTheKeysAndTheFile) {
