@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/IgnoredPairs.h"
+#include "platform/physics/internal/TriangleTrees.h"
 #include "platform/physics/internal/TriggerPairs.h"
 
 namespace whittle {
@@ -510,6 +511,7 @@ struct PhysicsWorld::State {
         }
         length = std::min(maxDistance, reach + 1);
         const vec3 direction = ray.direction / dirLength;
+        TriangleTrees::FinishBuilding();
         queries.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), hits);
         return !hits.nearest.empty();
     }

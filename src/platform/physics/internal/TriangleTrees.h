@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/internal/TriangleTree.h"
+
+namespace whittle {
+
+// The process's triangle trees, found again by their triangles: a collider that comes back (its
+// object switched off and on, the same blank in the next level) takes its tree instead of
+// building it again, and a mesh whose vertices only moved has its tree refitted. A tree found by
+// its content was built afresh from it, so it is the tree a new build would give. Main thread only.
+class TriangleTrees {
+public:
+    // The tree of `geometry`: a kept one of the same triangles, or `previous` refitted when only
+    // the vertices moved and nothing but this one holder has it, or a new one.
+    static std::shared_ptr<TriangleTree> For(const std::shared_ptr<const MeshGeometry>& geometry,
+                                             const std::shared_ptr<TriangleTree>& previous);
+
+    // Every tree still being built is finished: before a ray, which Bullet casts past the calls
+    // a tree can intercept.
+    static void FinishBuilding();
+
+private:
+    struct Entry {
+        std::weak_ptr<TriangleTree> tree;
+        uint64_t contentKey = 0;
+        bool built = false;  // built from its geometry, not refitted
+    };
+
+    static uint64_t ContentKey(const MeshGeometry& g);
+    static bool SameContent(const MeshGeometry& a, const MeshGeometry& b);
+    static std::shared_ptr<TriangleTree> Find(const std::shared_ptr<const MeshGeometry>& geometry, uint64_t& key);
+    static void Remember(const std::shared_ptr<TriangleTree>& tree, uint64_t key, bool built);
+    static void Forget(const TriangleTree* tree);
+
+    static std::vector<Entry> entries_;
+    static std::deque<std::shared_ptr<TriangleTree>> recent_;  // kept while no collider holds them
+};
+
+}  // namespace whittle
