@@ -29,7 +29,9 @@ void Scatter(World& world, int colliders) {
 // Straight down the grid's third column and row: it hits one box and passes the others.
 const Ray kGridRay{{4, 4, 0}, {0, 0, 1}};
 
-// The peer: plain Bullet, the same boxes in a collision world, the same ray.
+// The peer: plain Bullet, the same boxes in a collision world, the same ray; args: colliders,
+// moving (1: one box far from the ray gets setWorldTransform and updateSingleAabb before every
+// cast, as ours moves one object).
 void BM_RaycastPeerBullet(benchmark::State& state) {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher(&config);
@@ -44,16 +46,27 @@ void BM_RaycastPeerBullet(benchmark::State& state) {
         objects.back()->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
         queries.addCollisionObject(objects.back().get());
     }
+    btCollisionObject mover;
+    mover.setCollisionShape(&box);
+    mover.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(100, -50, 10)));
+    queries.addCollisionObject(&mover);
+    const bool moving = state.range(1) != 0;
+    btScalar x = 100;
     const btVector3 from(kGridRay.origin.x, kGridRay.origin.y, kGridRay.origin.z);
     const btVector3 to = from + btVector3(0, 0, 1000);
     for (auto _ : state) {
+        if (moving) {
+            mover.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(x += 0.001f, -50, 10)));
+            queries.updateSingleAabb(&mover);
+        }
         btCollisionWorld::ClosestRayResultCallback hit(from, to);
         queries.rayTest(from, to, hit);
         benchmark::DoNotOptimize(hit.m_closestHitFraction);
     }
     for (auto& o : objects) queries.removeCollisionObject(o.get());
+    queries.removeCollisionObject(&mover);
 }
-BENCHMARK(BM_RaycastPeerBullet)->Arg(50)->Arg(500)->Arg(5000);
+BENCHMARK(BM_RaycastPeerBullet)->ArgsProduct({{50, 500, 5000}, {0, 1}})->ArgNames({"colliders", "moving"});
 
 // Ours on the same boxes with Physics::Raycast; args: colliders, moving (1: one object far from
 // the ray moves before every cast; 0: nothing moved since the last frame).
