@@ -81,34 +81,39 @@ TEST_F(TriangleTreeTest, ACutBlankAnswersRaysBitForBitAsOneBuiltFromItsCutMesh) 
 
 TEST_F(TriangleTreeTest, AMeshWhoseVerticesMovedRefitsItsTreeUnlessAnotherColliderReadsIt) {
     auto blank = std::make_shared<const MeshGeometry>(*MeshGeometry::From(LargeBlank()));
-    std::shared_ptr<TriangleTree> tree = TriangleTrees::For(blank, nullptr);
+    std::shared_ptr<TriangleTree> none;
+    std::shared_ptr<TriangleTree> tree = TriangleTrees::For(blank, none);
+    const TriangleTree* built = tree.get();
     Mesh cut = LargeBlank();
     Cut(cut, 0, 0.3f);
     auto moved = MeshGeometry::From(cut);
     std::shared_ptr<TriangleTree> refitted = TriangleTrees::For(moved, tree);
-    EXPECT_EQ(refitted, tree);
+    EXPECT_EQ(refitted.get(), built);
+    EXPECT_EQ(tree, nullptr) << "taken from its holder";
     EXPECT_EQ(refitted->geometry, moved);
 
     std::shared_ptr<TriangleTree> otherReader = refitted;
     Cut(cut, 0.5f, 0.1f);
     auto movedAgain = MeshGeometry::From(cut);
-    EXPECT_NE(TriangleTrees::For(movedAgain, tree), tree);
-    EXPECT_EQ(tree->geometry, moved) << "the shared tree is left as it was";
+    EXPECT_NE(TriangleTrees::For(movedAgain, refitted).get(), built);
+    EXPECT_EQ(refitted.get(), built) << "a shared tree stays with its holder";
+    EXPECT_EQ(otherReader->geometry, moved) << "and as it was";
 }
 
 TEST_F(TriangleTreeTest, TheSameTrianglesFindTheTreeBuiltFromThemButNeverARefittedOne) {
-    std::shared_ptr<TriangleTree> built = TriangleTrees::For(MeshGeometry::From(LargeBlank()), nullptr);
-    EXPECT_EQ(TriangleTrees::For(MeshGeometry::From(LargeBlank()), nullptr), built);
+    std::shared_ptr<TriangleTree> none;
+    std::shared_ptr<TriangleTree> built = TriangleTrees::For(MeshGeometry::From(LargeBlank()), none);
+    EXPECT_EQ(TriangleTrees::For(MeshGeometry::From(LargeBlank()), none), built);
 
     Mesh cut = LargeBlank();
     Cut(cut, 0, 0.3f);
     auto moved = MeshGeometry::From(cut);
-    auto other = TriangleTrees::For(MeshGeometry::From(Mesh(cut)), nullptr);
-    std::shared_ptr<TriangleTree> fresh = TriangleTrees::For(moved, nullptr);
+    auto other = TriangleTrees::For(MeshGeometry::From(Mesh(cut)), none);
+    std::shared_ptr<TriangleTree> fresh = TriangleTrees::For(moved, none);
     EXPECT_EQ(fresh, other) << "the same content";
     Mesh another = LargeBlank();
     another.vertices[0].x += 1e-6f;
-    EXPECT_NE(TriangleTrees::For(MeshGeometry::From(another), nullptr), built) << "one vertex apart";
+    EXPECT_NE(TriangleTrees::For(MeshGeometry::From(another), none), built) << "one vertex apart";
 }
 
 TEST_F(TriangleTreeTest, ABodyLandsOnALargeMeshSetInTheSameFrame) {

@@ -105,7 +105,8 @@ std::unique_ptr<BuiltShape> BuiltShape::Build(const ColliderShape& wanted, Built
                 // The old scaled shape still points at the tree: it moves over, it is not copied.
                 built->tree = std::move(previous->tree);
             } else {
-                static const std::shared_ptr<TriangleTree> none;
+                // A refitted tree moves over as well; the old scaled shape is in no world any more.
+                std::shared_ptr<TriangleTree> none;
                 built->tree = TriangleTrees::For(wanted.geometry, previous ? previous->tree : none);
             }
             built->shape = std::make_unique<btScaledBvhTriangleMeshShape>(built->tree->shape.get(), ToBt(wanted.scale));

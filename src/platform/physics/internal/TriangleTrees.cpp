@@ -64,7 +64,7 @@ void TriangleTrees::Forget(const TriangleTree* tree) {
 }
 
 std::shared_ptr<TriangleTree> TriangleTrees::For(const std::shared_ptr<const MeshGeometry>& geometry,
-                                                 const std::shared_ptr<TriangleTree>& previous) {
+                                                 std::shared_ptr<TriangleTree>& previous) {
     uint64_t key = 0;
     if (auto found = Find(geometry, key)) return found;
     if (previous && TriangleTree::OnlyVerticesMoved(*previous->geometry, *geometry)) {
@@ -72,10 +72,11 @@ std::shared_ptr<TriangleTree> TriangleTrees::For(const std::shared_ptr<const Mes
             std::any_of(recent_.begin(), recent_.end(), [&](const auto& tree) { return tree == previous; });
         // Held by its one holder alone (and perhaps the recent list): nobody else reads it.
         if (previous.use_count() == 1 + (kept ? 1 : 0)) {
-            Forget(previous.get());
-            previous->Refit(geometry);
-            Remember(previous, key, false);
-            return previous;
+            std::shared_ptr<TriangleTree> tree = std::move(previous);
+            Forget(tree.get());
+            tree->Refit(geometry);
+            Remember(tree, key, false);
+            return tree;
         }
     }
     auto tree = std::make_shared<TriangleTree>(geometry);

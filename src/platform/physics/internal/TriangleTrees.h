@@ -14,10 +14,10 @@ namespace whittle {
 // its content was built afresh from it, so it is the tree a new build would give. Main thread only.
 class TriangleTrees {
 public:
-    // The tree of `geometry`: a kept one of the same triangles, or `previous` refitted when only
-    // the vertices moved and nothing but this one holder has it, or a new one.
+    // The tree of `geometry`: a kept one of the same triangles, or `previous` refitted (and taken
+    // from its holder) when only the vertices moved and nothing but that holder has it, or a new one.
     static std::shared_ptr<TriangleTree> For(const std::shared_ptr<const MeshGeometry>& geometry,
-                                             const std::shared_ptr<TriangleTree>& previous);
+                                             std::shared_ptr<TriangleTree>& previous);
 
     // Every tree still being built is finished: before a ray, which Bullet casts past the calls
     // a tree can intercept.
