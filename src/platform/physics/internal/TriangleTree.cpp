@@ -1,9 +1,22 @@
 #include "platform/physics/internal/TriangleTree.h"
 
+#include "platform/jobs/JobSystem.h"
+
 namespace whittle {
 namespace {
 // A tree of fewer triangles builds within a millisecond or two: not worth a thread.
 constexpr int kBackgroundTriangles = 8192;
+
+// A page's threads come from a fixed pool that only grows while the main thread yields, and this
+// one would wait for its tree: pages build inline. So does a run held to one thread.
+bool BuildsInBackground(const MeshGeometry& g) {
+#ifdef __EMSCRIPTEN__
+    (void)g;
+    return false;
+#else
+    return g.triangleCount() >= kBackgroundTriangles && JobSystem::ThreadCount() > 1;
+#endif
+}
 
 btIndexedMesh PartOf(const MeshGeometry& g) {
     btIndexedMesh part;
@@ -77,7 +90,7 @@ TriangleTree::TriangleTree(std::shared_ptr<const MeshGeometry> g) : geometry(std
     btVector3 localMin, localMax;
     TriangleBounds(*geometry, localMin, localMax);
     triangles->setPremadeAabb(localMin, localMax);
-    shape = std::make_unique<Shape>(triangles.get(), geometry->triangleCount() >= kBackgroundTriangles);
+    shape = std::make_unique<Shape>(triangles.get(), BuildsInBackground(*geometry));
 }
 
 void TriangleTree::Refit(std::shared_ptr<const MeshGeometry> moved) {
