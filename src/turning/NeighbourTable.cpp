@@ -53,6 +53,15 @@ public:
         for (int p = begin; p < end; ++p) StoreNearest(p, low, high);
     }
 
+    // How many cells BuildGroup stores for the group.
+    size_t CellsOf(int begin, int end) const {
+        const float xi = sorted_.x[begin];
+        if (!Within(begin, xi)) return static_cast<size_t>(end - begin);
+        const int window = WindowEnd(end, xi) - WindowStart(begin, xi);
+        if (window <= columns_) return static_cast<size_t>(window);
+        return static_cast<size_t>(end - begin) * static_cast<size_t>(columns_);
+    }
+
     int overfull() const { return overfull_; }
 
 private:
@@ -155,12 +164,18 @@ NativeArray2D<int32_t> NeighbourTable::Build(std::span<const float> worldX, floa
 
     const SortedByX sorted(worldX);
     RowBuilder rows(sorted, averageDistance, columns, table);
+    // Groups of equal x, as [begin, end) of the sorted order.
+    std::vector<std::pair<int, int>> groups;
     for (int begin = 0; begin < sorted.size() && columns > 0;) {
         int end = begin + 1;
         while (end < sorted.size() && sorted.x[end] == sorted.x[begin]) ++end;
-        rows.BuildGroup(begin, end);
+        groups.emplace_back(begin, end);
         begin = end;
     }
+    size_t cells = 0;
+    for (const auto& [begin, end] : groups) cells += rows.CellsOf(begin, end);
+    table.Reserve(table.StoredCells() + cells);
+    for (const auto& [begin, end] : groups) rows.BuildGroup(begin, end);
     if (overfullRows) *overfullRows = rows.overfull();
     table.ShrinkToFit();
     return table;
