@@ -52,12 +52,14 @@ void TriangleBounds(const MeshGeometry& g, btVector3& localMin, btVector3& local
 TriangleTree::Shape::Shape(btStridingMeshInterface* triangles, bool background)
     : btBvhTriangleMeshShape(triangles, true, !background) {
     if (!background) return;
+#ifndef __EMSCRIPTEN__  // pages never build in the background (BuildsInBackground)
     // What btBvhTriangleMeshShape::buildOptimizedBvh does, from the bounds the base just found.
     building_ = std::async(std::launch::async, [triangles, localMin = m_localAabbMin, localMax = m_localAabbMax] {
         auto bvh = std::make_unique<btOptimizedBvh>();
         bvh->build(triangles, true, localMin, localMax);
         return bvh;
     });
+#endif
 }
 
 TriangleTree::Shape::~Shape() {
