@@ -36,13 +36,16 @@ bool TriangleTrees::SameContent(const MeshGeometry& a, const MeshGeometry& b) {
            std::memcmp(a.positions.data(), b.positions.data(), a.positions.size() * sizeof(float)) == 0;
 }
 
-std::shared_ptr<TriangleTree> TriangleTrees::Find(const std::shared_ptr<const MeshGeometry>& geometry, uint64_t& key) {
+std::shared_ptr<TriangleTree> TriangleTrees::Reading(const std::shared_ptr<const MeshGeometry>& geometry) {
     std::erase_if(entries_, [](const Entry& e) { return e.tree.expired(); });
     for (const Entry& e : entries_)
         if (auto tree = e.tree.lock(); tree->geometry == geometry) return tree;
-    key = ContentKey(*geometry);
+    return nullptr;
+}
+
+std::shared_ptr<TriangleTree> TriangleTrees::BuiltFrom(const MeshGeometry& geometry, uint64_t key) {
     for (const Entry& e : entries_)
-        if (auto tree = e.tree.lock(); e.built && e.contentKey == key && SameContent(*tree->geometry, *geometry))
+        if (auto tree = e.tree.lock(); e.built && e.contentKey == key && SameContent(*tree->geometry, geometry))
             return tree;
     return nullptr;
 }
@@ -65,8 +68,7 @@ void TriangleTrees::Forget(const TriangleTree* tree) {
 
 std::shared_ptr<TriangleTree> TriangleTrees::For(const std::shared_ptr<const MeshGeometry>& geometry,
                                                  std::shared_ptr<TriangleTree>& previous) {
-    uint64_t key = 0;
-    if (auto found = Find(geometry, key)) return found;
+    if (auto same = Reading(geometry)) return same;
     if (previous && TriangleTree::OnlyVerticesMoved(*previous->geometry, *geometry)) {
         const bool kept =
             std::any_of(recent_.begin(), recent_.end(), [&](const auto& tree) { return tree == previous; });
@@ -75,10 +77,12 @@ std::shared_ptr<TriangleTree> TriangleTrees::For(const std::shared_ptr<const Mes
             std::shared_ptr<TriangleTree> tree = std::move(previous);
             Forget(tree.get());
             tree->Refit(geometry);
-            Remember(tree, key, false);
+            Remember(tree, 0, false);
             return tree;
         }
     }
+    const uint64_t key = ContentKey(*geometry);
+    if (auto found = BuiltFrom(*geometry, key)) return found;
     auto tree = std::make_shared<TriangleTree>(geometry);
     Remember(tree, key, true);
     return tree;

@@ -14,8 +14,9 @@ namespace whittle {
 // its content was built afresh from it, so it is the tree a new build would give. Main thread only.
 class TriangleTrees {
 public:
-    // The tree of `geometry`: a kept one of the same triangles, or `previous` refitted (and taken
-    // from its holder) when only the vertices moved and nothing but that holder has it, or a new one.
+    // The tree of `geometry`: the one already reading it, or `previous` refitted (and taken from
+    // its holder) when only the vertices moved and nothing but that holder has it, or a kept one
+    // built from the same triangles, or a new one.
     static std::shared_ptr<TriangleTree> For(const std::shared_ptr<const MeshGeometry>& geometry,
                                              std::shared_ptr<TriangleTree>& previous);
 
@@ -26,13 +27,14 @@ public:
 private:
     struct Entry {
         std::weak_ptr<TriangleTree> tree;
-        uint64_t contentKey = 0;
-        bool built = false;  // built from its geometry, not refitted
+        uint64_t contentKey = 0;  // of a built tree
+        bool built = false;       // built from its geometry, not refitted
     };
 
     static uint64_t ContentKey(const MeshGeometry& g);
     static bool SameContent(const MeshGeometry& a, const MeshGeometry& b);
-    static std::shared_ptr<TriangleTree> Find(const std::shared_ptr<const MeshGeometry>& geometry, uint64_t& key);
+    static std::shared_ptr<TriangleTree> Reading(const std::shared_ptr<const MeshGeometry>& geometry);
+    static std::shared_ptr<TriangleTree> BuiltFrom(const MeshGeometry& geometry, uint64_t key);
     static void Remember(const std::shared_ptr<TriangleTree>& tree, uint64_t key, bool built);
     static void Forget(const TriangleTree* tree);
 
