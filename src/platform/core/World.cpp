@@ -63,6 +63,7 @@ void World::Step(double unscaledStep) {
         auto load = std::move(pendingLoad_);
         pendingLoad_ = nullptr;
         load();
+        ++loadsRun_;
         FreeDestroyed();
     }
 }
