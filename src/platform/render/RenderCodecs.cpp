@@ -3,6 +3,8 @@
 #include <fstream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/DentedMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshGenerators.h"
