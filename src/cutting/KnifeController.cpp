@@ -1,5 +1,6 @@
 #include "cutting/KnifeController.h"
 
+#include "flow/Tags.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -43,7 +44,7 @@ void KnifeController::Travel() {
 }
 
 void KnifeController::OnTriggerEnter(Collider& other) {
-    if (!other.object().CompareTag("Fruit")) return;
+    if (!other.object().CompareTag(Tags::Fruit)) return;
     if (auto* sliceable = other.object().Get<Sliceable>()) sliceable->Slice(slicePosition, transform().up());
     particle->SetActive(true);
     particleTime = Time::time() + particleActiveTime;
