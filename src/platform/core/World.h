@@ -54,8 +54,8 @@ public:
     std::vector<Object*> roots() const;
     std::vector<Object*> objects() const;
     Object* Find(const std::string& name) const;
-    Object* FindWithTag(const std::string& tag) const;
-    std::vector<Object*> FindAllWithTag(const std::string& tag) const;
+    Object* FindWithTag(Tag tag) const;
+    std::vector<Object*> FindAllWithTag(Tag tag) const;
     template <class T>
     T* FindComponent() const;
     template <class T>

@@ -5,6 +5,8 @@
 #include <set>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/DentedMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshGenerators.h"
@@ -151,18 +153,31 @@ Material ReadMaterial(const json& j, const LoadContext& ctx, const std::string& 
             ctx.Fail(at + "/" + key, "unknown key '" + key + "' of a material (name, color, texture, floats, colors)");
     Material m;
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], m.name, ctx, at + "/name");
-    if (j.contains("color")) FieldCodec<vec4>::Read(j["color"], m.colors["_Color"], ctx, at + "/color");
-    if (j.contains("texture"))
-        FieldCodec<std::shared_ptr<Texture>>::Read(j["texture"], m.textures["_MainTex"], ctx, at + "/texture");
+    if (j.contains("color")) {
+        Color color;
+        FieldCodec<vec4>::Read(j["color"], color, ctx, at + "/color");
+        m.SetMainColor(color);
+    }
+    if (j.contains("texture")) {
+        std::shared_ptr<Texture> texture;
+        FieldCodec<std::shared_ptr<Texture>>::Read(j["texture"], texture, ctx, at + "/texture");
+        m.SetMainTexture(std::move(texture));
+    }
     if (j.contains("floats")) {
         if (!j["floats"].is_object()) ctx.Expected(at + "/floats", "an object of numbers", j["floats"]);
-        for (const auto& [key, value] : j["floats"].items())
-            FieldCodec<float>::Read(value, m.floats[key], ctx, at + "/floats/" + key);
+        for (const auto& [key, value] : j["floats"].items()) {
+            float number = 0;
+            FieldCodec<float>::Read(value, number, ctx, at + "/floats/" + key);
+            m.SetFloat(key, number);
+        }
     }
     if (j.contains("colors")) {
         if (!j["colors"].is_object()) ctx.Expected(at + "/colors", "an object of colours", j["colors"]);
-        for (const auto& [key, value] : j["colors"].items())
-            FieldCodec<vec4>::Read(value, m.colors[key], ctx, at + "/colors/" + key);
+        for (const auto& [key, value] : j["colors"].items()) {
+            Color color;
+            FieldCodec<vec4>::Read(value, color, ctx, at + "/colors/" + key);
+            m.SetColor(key, color);
+        }
     }
     return m;
 }
