@@ -65,10 +65,10 @@ bool ParseWhole(std::string_view text, T& value) {
     return ParseFront(text, value) && text.empty();
 }
 
-using Key = std::array<int, 3>;  // (v, vt, vn), 0-based, -1 when absent
+using CornerKey = std::array<int, 3>;  // (v, vt, vn), 0-based, -1 when absent
 
-struct KeyHash {
-    size_t operator()(const Key& k) const {
+struct CornerKeyHash {
+    size_t operator()(const CornerKey& k) const {
         return std::hash<uint64_t>()((static_cast<uint64_t>(k[0]) << 32) ^ (static_cast<uint64_t>(k[1]) << 16) ^
                                      static_cast<uint64_t>(static_cast<uint32_t>(k[2])));
     }
@@ -79,7 +79,7 @@ struct ObjReader {
     int line = 0;
     std::vector<vec3> positions, normals;
     std::vector<vec2> uvs;
-    std::vector<Key> corners;         // every face corner, in file order
+    std::vector<CornerKey> corners;   // every face corner, in file order
     std::vector<uint32_t> triangles;  // indices into corners
     std::vector<uint32_t> polygon;    // scratch: one face's corners
 
@@ -111,7 +111,7 @@ struct ObjReader {
 
     // "v", "v/vt", "v//vn" or "v/vt/vn" of plain in-range digits, read in one pass; anything else
     // (signs, spaces, faults) is left to the careful reading below.
-    bool PlainCorner(std::string_view word, Key& key) const {
+    bool PlainCorner(std::string_view word, CornerKey& key) const {
         const size_t counts[3] = {positions.size(), uvs.size(), normals.size()};
         key = {-1, -1, -1};
         size_t part = 0, digits = 0;
@@ -137,7 +137,7 @@ struct ObjReader {
     }
 
     uint32_t Corner(std::string_view word) {
-        Key plain;
+        CornerKey plain;
         if (PlainCorner(word, plain)) {
             corners.push_back(plain);
             return static_cast<uint32_t>(corners.size() - 1);
@@ -150,8 +150,8 @@ struct ObjReader {
             parts[part++] = word.substr(start, i - start);
             start = i + 1;
         }
-        const Key key = {Index(parts[0], positions.size(), "vertex"), Index(parts[1], uvs.size(), "uv"),
-                         Index(parts[2], normals.size(), "normal")};
+        const CornerKey key = {Index(parts[0], positions.size(), "vertex"), Index(parts[1], uvs.size(), "uv"),
+                               Index(parts[2], normals.size(), "normal")};
         if (key[0] < 0) Fail("face corner '" + std::string(word) + "' has no vertex index");
         corners.push_back(key);
         return static_cast<uint32_t>(corners.size() - 1);
@@ -180,22 +180,22 @@ struct ObjReader {
 
     // When every position is used, each with one uv and one normal, the mesh keeps the file's
     // vertex order: corner i of the file is vertex v. Else vertices come in order of first use.
-    std::vector<uint32_t> VertexOfEachCorner(std::vector<Key>& vertexKeys) const {
-        std::vector<Key> byPosition(positions.size(), Key{-2, -2, -2});
+    std::vector<uint32_t> VertexOfEachCorner(std::vector<CornerKey>& vertexKeys) const {
+        std::vector<CornerKey> byPosition(positions.size(), CornerKey{-2, -2, -2});
         bool fileOrder = true;
-        for (const Key& k : corners) {
-            Key& seen = byPosition[k[0]];
+        for (const CornerKey& k : corners) {
+            CornerKey& seen = byPosition[k[0]];
             if (seen[0] == -2) seen = k;
             else if (seen[0] != k[0] || seen[1] != k[1] || seen[2] != k[2]) fileOrder = false;  // inline, not memcmp
         }
-        for (const Key& k : byPosition) fileOrder &= k[0] != -2;
+        for (const CornerKey& k : byPosition) fileOrder &= k[0] != -2;
         std::vector<uint32_t> vertexOf(corners.size());
         if (fileOrder) {
             vertexKeys = std::move(byPosition);
             for (size_t c = 0; c < corners.size(); ++c) vertexOf[c] = static_cast<uint32_t>(corners[c][0]);
             return vertexOf;
         }
-        std::unordered_map<Key, uint32_t, KeyHash> vertexOfKey;
+        std::unordered_map<CornerKey, uint32_t, CornerKeyHash> vertexOfKey;
         vertexOfKey.reserve(corners.size());
         for (size_t c = 0; c < corners.size(); ++c) {
             auto [it, isNew] = vertexOfKey.emplace(corners[c], static_cast<uint32_t>(vertexKeys.size()));
@@ -206,14 +206,14 @@ struct ObjReader {
     }
 
     Mesh Build() const {
-        std::vector<Key> vertexKeys;
+        std::vector<CornerKey> vertexKeys;
         const std::vector<uint32_t> vertexOf = VertexOfEachCorner(vertexKeys);
         Mesh mesh;
         mesh.vertices.reserve(vertexKeys.size());
         mesh.uv.reserve(vertexKeys.size());
         mesh.normals.reserve(vertexKeys.size());
         bool anyNormal = false;
-        for (const Key& k : vertexKeys) {
+        for (const CornerKey& k : vertexKeys) {
             mesh.vertices.push_back(positions[k[0]]);
             mesh.uv.push_back(k[1] >= 0 ? uvs[k[1]] : vec2(0));
             mesh.normals.push_back(k[2] >= 0 ? normals[k[2]] : vec3(0));
