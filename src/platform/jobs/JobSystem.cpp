@@ -92,6 +92,8 @@ int ChunkSize(int count, int batch, int threads, Chunking chunking) {
 }  // namespace
 
 int JobSystem::ThreadCount() {
+    // A run from inside a job runs inline; the pool's lock is held by the run outside it.
+    if (WorkerPool::InsideTask()) return 1;
     std::lock_guard lock(PoolMutex());
     return PoolLocked().workerCount() + 1;
 }

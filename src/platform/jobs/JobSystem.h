@@ -43,7 +43,7 @@ public:
         RunParts(count, units, &shared, &RunRange<Job>);
     }
 
-    // Threads that take part in a run, the scheduling thread included.
+    // Threads that take part in a run, the scheduling thread included; 1 inside a job.
     static int ThreadCount();
     // 1 runs everything on the scheduling thread; 0 or less means one per allowed CPU.
     static void SetThreadCount(int threads);
