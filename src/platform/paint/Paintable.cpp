@@ -25,7 +25,7 @@ constexpr float kEdgeTolerance = 0.7f;
 constexpr int16_t kNeverPainted = std::numeric_limits<int16_t>::min();
 // A stamp that reaches the mesh costs about this many units of the job system's cost rule for
 // each triangle it tests.
-constexpr int64_t kUnitsPerTriangle = 8;
+constexpr int64_t kStampUnitsPerTriangle = 8;
 
 float Cross(const vec2& a, const vec2& b) { return a.x * b.y - a.y * b.x; }
 
@@ -174,7 +174,7 @@ int64_t Paintable::FindingUnits(std::span<const DecalProjection> projections, co
             ++reaching;
     size_t indices = 0;
     for (size_t k = 0; k < PaintedSubMeshCount(mesh); ++k) indices += mesh.subMeshes[k].size();
-    return reaching * static_cast<int64_t>(indices / 3) * kUnitsPerTriangle;
+    return reaching * static_cast<int64_t>(indices / 3) * kStampUnitsPerTriangle;
 }
 
 int Paintable::ApplyStamp(const std::vector<TexelPaint>& texels, bool preview, int16_t level) {

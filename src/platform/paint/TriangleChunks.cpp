@@ -25,11 +25,11 @@ bool TriangleChunks::UpToDate(const Mesh& mesh, size_t subMeshes) const {
 }
 
 namespace {
-constexpr float kFar = std::numeric_limits<float>::max();
+constexpr float kFarCorner = std::numeric_limits<float>::max();
 // Units of the job system's cost rule for one triangle's corners.
-constexpr int64_t kUnitsPerTriangle = 4;
+constexpr int64_t kBoxUnitsPerTriangle = 4;
 
-size_t WholeIndices(const std::vector<uint32_t>& sub) { return sub.size() - sub.size() % 3; }
+size_t WholeTriangleIndices(const std::vector<uint32_t>& sub) { return sub.size() - sub.size() % 3; }
 
 // The box of every run, each run on whichever thread takes it; `firstRun[m]` is sub-mesh m's first.
 struct BoxRuns {
@@ -43,8 +43,8 @@ struct BoxRuns {
         const auto& sub = mesh->subMeshes[m];
         const size_t count = mesh->vertices.size();
         const size_t begin = (run - firstRun[m]) * 3 * TriangleChunks::kTriangles;
-        const size_t end = std::min(WholeIndices(sub), begin + 3 * TriangleChunks::kTriangles);
-        vec3 lo(kFar), hi(-kFar);
+        const size_t end = std::min(WholeTriangleIndices(sub), begin + 3 * TriangleChunks::kTriangles);
+        vec3 lo(kFarCorner), hi(-kFarCorner);
         bool any = false;
         for (size_t t = begin; t < end; t += 3) {
             const uint32_t a = sub[t], b = sub[t + 1], c = sub[t + 2];
@@ -64,16 +64,16 @@ void TriangleChunks::Build(const Mesh& mesh, size_t subMeshes) {
     firstRun_.assign(1, 0);
     size_t triangles = 0;
     for (uint32_t m = 0; m < subMeshes; ++m) {
-        const size_t indices = WholeIndices(mesh.subMeshes[m]);
+        const size_t indices = WholeTriangleIndices(mesh.subMeshes[m]);
         firstRun_.push_back(firstRun_.back() + (indices + 3 * kTriangles - 1) / (3 * kTriangles));
         triangles += indices / 3;
     }
     boxes_.resize(firstRun_.back());
-    JobSystem::ParallelParts(static_cast<int>(boxes_.size()), static_cast<int64_t>(triangles) * kUnitsPerTriangle,
+    JobSystem::ParallelParts(static_cast<int>(boxes_.size()), static_cast<int64_t>(triangles) * kBoxUnitsPerTriangle,
                              BoxRuns{&mesh, firstRun_.data(), subMeshes, boxes_.data()});
-    vec3 allLo(kFar), allHi(-kFar);
+    vec3 allLo(kFarCorner), allHi(-kFarCorner);
     for (uint32_t m = 0; m < subMeshes; ++m) {
-        const size_t indices = WholeIndices(mesh.subMeshes[m]);
+        const size_t indices = WholeTriangleIndices(mesh.subMeshes[m]);
         for (size_t run = firstRun_[m], begin = 0; begin < indices; ++run, begin += 3 * kTriangles) {
             const RunBox& box = boxes_[run];
             if (!box.any) continue;

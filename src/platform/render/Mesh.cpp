@@ -25,10 +25,10 @@ namespace {
 // A block of vertices is summed by one thread, which walks every triangle and adds the face
 // normals of those that touch its block; a triangle across two blocks is worked out by both,
 // alike. Each vertex thus takes its faces in the order of the triangles on any thread count.
-constexpr size_t kTrianglesPerBlock = 16384;
-constexpr int kMostBlocks = 4;
+constexpr size_t kTrianglesPerNormalBlock = 16384;
+constexpr int kMostNormalBlocks = 4;
 // Units of the job system's cost rule for one triangle's normal and its three sums.
-constexpr int64_t kUnitsPerTriangle = 8;
+constexpr int64_t kNormalUnitsPerTriangle = 8;
 
 struct VertexNormalBlocks {
     const std::vector<vec3>* vertices;
@@ -74,11 +74,11 @@ void Mesh::RecalculateNormals() {
     normals.resize(vertices.size());
     size_t triangles = 0;
     for (const auto& sub : subMeshes) triangles += sub.size() / 3;
-    const int wanted = static_cast<int>(std::min<size_t>(triangles / kTrianglesPerBlock, kMostBlocks));
+    const int wanted = static_cast<int>(std::min<size_t>(triangles / kTrianglesPerNormalBlock, kMostNormalBlocks));
     const int blocks = wanted < 2 ? 1 : std::min(wanted, JobSystem::ThreadCount());
     const size_t blockSize = (vertices.size() + blocks - 1) / blocks;
     const VertexNormalBlocks job{&vertices, &subMeshes, sum.data(), normals.data(), std::max<size_t>(blockSize, 1)};
-    JobSystem::ParallelParts(blocks, static_cast<int64_t>(triangles) * kUnitsPerTriangle, job);
+    JobSystem::ParallelParts(blocks, static_cast<int64_t>(triangles) * kNormalUnitsPerTriangle, job);
     MarkChanged();
 }
 
