@@ -54,14 +54,15 @@ struct HeldLathe {
     }
 };
 
-// One held cutting frame, each step timed: the pass, the upload, the normals, the four ring stamps
-// and the line stamp. args: vertices, threads (0: all).
+// One held cutting frame, each step timed: the pass, the upload, the normals, and the stamps of
+// the frame (the four rings and the line from the last frame's ring, one batch as the lathe
+// stamps them). args: vertices, threads (0: all).
 void BM_HeldLatheFrame(benchmark::State& state) {
     JobSystem::SetThreadCount(static_cast<int>(state.range(1)));
     HeldLathe lathe(static_cast<int>(state.range(0)));
     lathe.deformer->meshFilter = lathe.deformer->object().Get<MeshFilter>();
     Mesh& mesh = lathe.deformer->meshFilter->mesh();
-    double pass = 0, upload = 0, normals = 0, rings = 0, line = 0;
+    double pass = 0, upload = 0, normals = 0, stamps = 0;
     float depth = 0.26f, x = 0;
     for (auto _ : state) {
         // The brush creeps in and along so every frame cuts.
@@ -84,21 +85,17 @@ void BM_HeldLatheFrame(benchmark::State& state) {
         mesh.RecalculateBounds();
         mesh.MarkChanged();
         auto t3 = Clock::now();
-        lathe.deformer->lastPainted = false;
         lathe.deformer->PaintCut();
         auto t4 = Clock::now();
-        lathe.decal->LineStamp(false, 0, 100, 0, lathe.deformer->lastPaint, lathe.tip->transform().position(),
-                               Math::Euler(vec3(0, 0, 1)));
-        auto t5 = Clock::now();
         auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-        pass += ms(t0, t1), upload += ms(t1, t2), normals += ms(t2, t3), rings += ms(t3, t4), line += ms(t4, t5);
+        pass += ms(t0, t1), upload += ms(t1, t2), normals += ms(t2, t3), stamps += ms(t3, t4);
     }
     const double frames = static_cast<double>(state.iterations());
-    const double total = pass + upload + normals + rings + line;
+    const double total = pass + upload + normals + stamps;
     state.counters["vertices"] = static_cast<double>(mesh.vertices.size());
     state.counters["frame_ms"] = total / frames;
     for (auto [name, value] : {std::pair{"pass_%", pass}, std::pair{"upload_%", upload},
-                               std::pair{"normals_%", normals}, std::pair{"rings_%", rings}, std::pair{"line_%", line}})
+                               std::pair{"normals_%", normals}, std::pair{"stamps_%", stamps}})
         state.counters[name] = 100 * value / total;
     MeshDeformer::ResetStatics();
     JobSystem::SetThreadCount(0);

@@ -141,6 +141,8 @@ void BM_StationFrame(benchmark::State& state, const std::string& station, bool d
     state.counters["max_ms"] = Quantile(frames.wall, 1.0);
     state.counters["main_cpu_median_ms"] = Quantile(frames.mainThread, 0.5);
     state.counters["main_cpu_p99_ms"] = Quantile(frames.mainThread, 0.99);
+    // The longest frame's own work: what is left of max_ms without the waits for a core.
+    state.counters["main_cpu_max_ms"] = Quantile(frames.mainThread, 1.0);
 }
 
 const bool registered = [] {

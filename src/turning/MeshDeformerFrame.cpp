@@ -70,13 +70,16 @@ void MeshDeformer::PaintCut() {
     if (!decal1.alive()) return;
     const vec3 end = paintDirection->transform().position();
     const float x = end.x;
-    // Four stamps round the world x axis, each projecting toward it.
-    decal1->PointStamp(false, 0, kStampPressure, 0, {x, kRingRadius, 0}, Math::FromTo(Math::Forward(), -Math::Up()));
-    decal1->PointStamp(false, 0, kStampPressure, 0, {x, -kRingRadius, 0}, Math::FromTo(Math::Forward(), Math::Up()));
-    decal1->PointStamp(false, 0, kStampPressure, 0, {x, 0, kRingRadius},
-                       Math::FromTo(Math::Forward(), -Math::Forward()));
-    decal1->PointStamp(false, 0, kStampPressure, 0, {x, 0, -kRingRadius}, Math::Identity());
-    if (lastPainted) decal1->LineStamp(false, 0, kStampPressure, 0, lastPaint, end, Math::Euler(vec3(0, 0, 1)));
+    // Four stamps round the world x axis, each projecting toward it, then the line from the last
+    // cutting frame's ring, stamped in that order.
+    const DecalPainter::Stroke strokes[] = {
+        {{x, kRingRadius, 0}, {x, kRingRadius, 0}, Math::FromTo(Math::Forward(), -Math::Up())},
+        {{x, -kRingRadius, 0}, {x, -kRingRadius, 0}, Math::FromTo(Math::Forward(), Math::Up())},
+        {{x, 0, kRingRadius}, {x, 0, kRingRadius}, Math::FromTo(Math::Forward(), -Math::Forward())},
+        {{x, 0, -kRingRadius}, {x, 0, -kRingRadius}, Math::Identity()},
+        {lastPaint, end, Math::Euler(vec3(0, 0, 1))},
+    };
+    decal1->Stamps(false, 0, kStampPressure, 0, std::span(strokes, lastPainted ? 5 : 4));
 }
 
 void MeshDeformer::SetDeforming(bool deforming) {

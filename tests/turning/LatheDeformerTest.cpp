@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/jobs/JobSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/slice/Sliceable.h"
 #include "support/TestWorld.h"
 #include "turning/LatheRig.h"
@@ -144,6 +148,52 @@ TEST_F(LatheDeformer, AfterASliceTheSmoothingBrushReadsATableOfTheNewMesh) {
     rig->deformer->UpdateMeshParallel();
     EXPECT_EQ(rig->deformer->neighbourVertices.Rows(),
               static_cast<int>(rig->piece->Get<MeshFilter>()->sharedMesh->vertices.size()));
+}
+
+// What a held stroke leaves on the piece.
+struct TurnedPiece {
+    std::vector<vec3> vertices, normals;
+    std::vector<uint8_t> paint;
+};
+
+class LargeLathe : public TestWorld {
+protected:
+    void TearDown() override {
+        JobSystem::SetThreadCount(0);
+        MeshDeformer::ResetStatics();
+        TestWorld::TearDown();
+    }
+
+    // A stroke along a blank of 26,000 vertices, large enough that its ring stamps and its
+    // normals are split over the threads, in a world of its own.
+    TurnedPiece HoldStroke(int threads) {
+        TestWorld::TearDown();
+        TestWorld::SetUp();
+        JobSystem::SetThreadCount(threads);
+        MeshDeformer::ResetStatics();
+        LatheRig rig(world(), 400, 64);
+        rig.deformer->SetEnabled(true);
+        Step();
+        PointerDown({270, 400});
+        for (int frame = 0; frame < 8; ++frame) {
+            rig.BrushAt(0.42f - 0.01f * frame, -0.3f + 0.08f * frame);
+            Step();
+        }
+        PointerUp({270, 400});
+        Step();
+        const Mesh& mesh = *rig.piece->Get<MeshFilter>()->sharedMesh;
+        return {mesh.vertices, mesh.normals, rig.piece->Get<Paintable>()->texture().pixels()};
+    }
+};
+
+TEST_F(LargeLathe, AHeldStrokeTurnsAndPaintsThePieceAlikeOnOneThreadAndOnAll) {
+    const TurnedPiece one = HoldStroke(1);
+    const TurnedPiece all = HoldStroke(0);
+    ASSERT_TRUE(std::any_of(one.paint.begin(), one.paint.end(), [](uint8_t b) { return b != 0; }))
+        << "the stroke painted";
+    EXPECT_TRUE(one.vertices == all.vertices);
+    EXPECT_TRUE(one.normals == all.normals);
+    EXPECT_TRUE(one.paint == all.paint);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ struct LatheRig {
     ParticleSystem* chips;
     WoodTurningManager* part;
 
-    explicit LatheRig(World& world) {
+    // `rings` and `segments` of the blank: the default is small; a large one splits its stamps and
+    // normals over the job system's threads.
+    explicit LatheRig(World& world, int rings = 21, int segments = 8) {
         Object& center = world.CreateObject("center");
         brushPoint = &world.CreateObject("brush point");
         brushPoint->transform().SetPosition({0, 0, -1});
@@ -43,7 +45,8 @@ struct LatheRig {
         part->doneButton = doneButton;
 
         piece = &world.CreateObject("piece");
-        piece->Add<MeshFilter>().sharedMesh = std::make_shared<Mesh>(MeshGenerators::LatheBlank(0.5f, 2, 21, 8));
+        piece->Add<MeshFilter>().sharedMesh =
+            std::make_shared<Mesh>(MeshGenerators::LatheBlank(0.5f, 2, rings, segments));
         piece->Add<MeshRenderer>().sharedMaterials = {std::make_shared<Material>()};
         piece->Add<MeshCollider>();
         Paintable& paint = piece->Add<Paintable>();

@@ -92,6 +92,8 @@ int ChunkSize(int count, int batch, int threads, Chunking chunking) {
 }  // namespace
 
 int JobSystem::ThreadCount() {
+    // A run from inside a job runs inline; the pool's lock is held by the run outside it.
+    if (WorkerPool::InsideTask()) return 1;
     std::lock_guard lock(PoolMutex());
     return PoolLocked().workerCount() + 1;
 }
@@ -108,15 +110,29 @@ void JobSystem::SetThreadCount(int threads) {
 void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel) {
     if (count <= 0) return;
     batch = std::max(1, batch);
+    const int64_t units = count <= batch ? 0 : static_cast<int64_t>(count) * (rangeKernel ? 1 : kIndexJobUnits);
+    Schedule(count, units, batch, rangeKernel ? Chunks::RangeKernel : Chunks::IndexJob, job, run);
+}
+
+void JobSystem::RunParts(int count, int64_t units, const void* job, RangeTask::RangeFunction run) {
+    if (count <= 0) return;
+    if (count == 1) {
+        run(job, 0, 1);
+        return;
+    }
+    Schedule(count, std::max<int64_t>(units, 0), 1, Chunks::OnePerIndex, job, run);
+}
+
+void JobSystem::Schedule(int count, int64_t units, int batch, Chunks chunks, const void* job,
+                         RangeTask::RangeFunction run) {
     if (WorkerPool::InsideTask()) {
         run(job, 0, count);
         return;
     }
     std::unique_lock lock(PoolMutex());
     WorkerPool& pool = PoolLocked();
-    const int64_t units = static_cast<int64_t>(count) * (rangeKernel ? 1 : kIndexJobUnits);
-    const int helpers = count <= batch ? 0 : HelpersFor(units, pool);
-    if (helpers == 0) {
+    const int helpers = units <= 0 ? 0 : std::min(HelpersFor(units, pool), count - 1);
+    if (helpers <= 0) {
         lock.unlock();
         const auto started = std::chrono::steady_clock::now();
         run(job, 0, count);
@@ -126,8 +142,11 @@ void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::Rang
     }
     const int threads = helpers + 1;
     const int wakeAhead = static_cast<int>(std::min<int64_t>(units / kWakeUnits, helpers));
-    pool.Run({run, job, count, ChunkSize(count, batch, threads, rangeKernel ? kRangeKernels : kIndexJobs)}, helpers,
-             wakeAhead);
+    const int chunkSize =
+        chunks == Chunks::OnePerIndex
+            ? 1
+            : ChunkSize(count, batch, threads, chunks == Chunks::RangeKernel ? kRangeKernels : kIndexJobs);
+    pool.Run({run, job, count, chunkSize}, helpers, wakeAhead);
 }
 
 }  // namespace whittle

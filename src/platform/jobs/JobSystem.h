@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstdint>
 
 #include "platform/jobs/RangeTask.h"
 
@@ -33,7 +34,16 @@ public:
         RunRanges(count, batch, &shared, &RunRange<Job>, RangeJob<Job>);
     }
 
-    // Threads that take part in a run, the scheduling thread included.
+    // Runs job.Execute(i) for every i in [0, count), each index a long share of its own (a stamp,
+    // a block of vertices), handed out one at a time. `units` is the whole pass's work in units
+    // of about a nanosecond, which the cost rule weighs in place of the index count.
+    template <IndexJob Job>
+    static void ParallelParts(int count, int64_t units, const Job& job) {
+        const Job shared = job;
+        RunParts(count, units, &shared, &RunRange<Job>);
+    }
+
+    // Threads that take part in a run, the scheduling thread included; 1 inside a job.
     static int ThreadCount();
     // 1 runs everything on the scheduling thread; 0 or less means one per allowed CPU.
     static void SetThreadCount(int threads);
@@ -51,6 +61,11 @@ private:
 
     // `rangeKernel`: the record runs whole ranges in one loop, so its indices are cheap and even.
     static void RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel);
+    static void RunParts(int count, int64_t units, const void* job, RangeTask::RangeFunction run);
+    enum class Chunks { IndexJob, RangeKernel, OnePerIndex };
+    // Runs [0, count) with the threads the cost rule gives `units` of work; 0 runs it inline.
+    static void Schedule(int count, int64_t units, int batch, Chunks chunks, const void* job,
+                         RangeTask::RangeFunction run);
 };
 
 }  // namespace whittle

@@ -33,18 +33,31 @@ int DecalPainter::LineStamp(bool preview, int priority, float pressure, int seed
 
 int DecalPainter::Stamp(bool preview, int priority, float pressure, int seed, const vec3& start, const vec3& end,
                         const quat& rotation) {
+    const DecalProjection projection = Projection(pressure, seed, start, end, rotation);
+    return PaintAll(std::span(&projection, 1), preview, priority);
+}
+
+int DecalPainter::Stamps(bool preview, int priority, float pressure, int seed, std::span<const Stroke> strokes) {
+    std::vector<DecalProjection> projections;
+    projections.reserve(strokes.size());
+    for (const Stroke& stroke : strokes)
+        projections.push_back(Projection(pressure, seed, stroke.start, stroke.end, stroke.rotation));
+    return PaintAll(projections, preview, priority);
+}
+
+DecalProjection DecalPainter::Projection(float pressure, int seed, const vec3& start, const vec3& end,
+                                         const quat& rotation) const {
     quat turned = rotation;
     if (angleJitter != 0)
         turned = rotation * Math::AngleAxis((SeedFraction(seed) - 0.5f) * angleJitter, Math::Forward());
-    DecalProjection projection(shape.get(), color, size, opacity * pressure / 100.0f, start, end, turned);
-    return PaintAll(projection, preview, priority);
+    return DecalProjection(shape.get(), color, size, opacity * pressure / 100.0f, start, end, turned);
 }
 
-int DecalPainter::PaintAll(const DecalProjection& projection, bool preview, int priority) {
+int DecalPainter::PaintAll(std::span<const DecalProjection> projections, bool preview, int priority) {
     if (!World::exists()) return 0;
     int changed = 0;
     for (Paintable* paintable : World::current().FindComponents<Paintable>())
-        if (paintable->isActiveAndEnabled()) changed += paintable->Paint(projection, preview, priority);
+        if (paintable->isActiveAndEnabled()) changed += paintable->Paint(projections, preview, priority);
     return changed;
 }
 

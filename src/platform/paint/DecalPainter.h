@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/paint/DecalProjection.h"
 
 namespace whittle {
 
-class DecalProjection;
 class Texture;
 
 // A decal and the stamps that paint it into every Paintable within its box. The box is centred
@@ -27,10 +29,22 @@ public:
     int LineStamp(bool preview, int priority, float pressure, int seed, const vec3& start, const vec3& end,
                   const quat& rotation);
 
+    // One stamp of a batch: a point where `start` equals `end`.
+    struct Stroke {
+        vec3 start{0};
+        vec3 end{0};
+        quat rotation{1, 0, 0, 0};
+    };
+    // The strokes stamped in order with the same values, as that many stamp calls would, with
+    // each Paintable finding what they cover on the job system's threads.
+    int Stamps(bool preview, int priority, float pressure, int seed, std::span<const Stroke> strokes);
+
 private:
+    DecalProjection Projection(float pressure, int seed, const vec3& start, const vec3& end,
+                               const quat& rotation) const;
     int Stamp(bool preview, int priority, float pressure, int seed, const vec3& start, const vec3& end,
               const quat& rotation);
-    static int PaintAll(const DecalProjection& projection, bool preview, int priority);
+    static int PaintAll(std::span<const DecalProjection> projections, bool preview, int priority);
 };
 
 }  // namespace whittle

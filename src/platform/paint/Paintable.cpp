@@ -8,6 +8,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/jobs/JobSystem.h"
 #include "platform/paint/DecalProjection.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,6 +23,9 @@ namespace {
 // show no cracks.
 constexpr float kEdgeTolerance = 0.7f;
 constexpr int16_t kNeverPainted = std::numeric_limits<int16_t>::min();
+// A stamp that reaches the mesh costs about this many units of the job system's cost rule for
+// each triangle it tests.
+constexpr int64_t kStampUnitsPerTriangle = 8;
 
 float Cross(const vec2& a, const vec2& b) { return a.x * b.y - a.y * b.x; }
 
@@ -137,45 +141,82 @@ Texture& Paintable::PreviewPicture() {
 }
 
 int Paintable::Paint(const DecalProjection& projection, bool preview, int priority) {
-    texture();
-    if (projection.empty()) return 0;
-    CollectTexels(projection);
-    if (texels_.empty()) return 0;
-    int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
-    if (preview) return Apply(PreviewPicture(), false, level);
-    // What is painted shows in this frame's preview too.
-    if (previewFrame_ == Time::frameCount()) Apply(*preview_, false, level);
-    return Apply(*paintTexture, true, level);
+    return Paint(std::span(&projection, 1), preview, priority);
 }
 
-void Paintable::CollectTexels(const DecalProjection& projection) {
-    texels_.clear();
+int Paintable::Paint(std::span<const DecalProjection> projections, bool preview, int priority) {
+    texture();
+    const Mesh* mesh = RefreshChunks();
+    if (!mesh || projections.empty()) return 0;
+    if (scratch_.size() < projections.size()) scratch_.resize(projections.size());
+    struct FindTexels {
+        const Paintable* paintable;
+        const DecalProjection* projections;
+        const Mesh* mesh;
+        StampScratch* scratch;
+        void Execute(int i) const { paintable->CollectTexels(projections[i], *mesh, scratch[i]); }
+    };
+    const FindTexels find{this, projections.data(), mesh, scratch_.data()};
+    if (projections.size() == 1) find.Execute(0);
+    else JobSystem::ParallelParts(static_cast<int>(projections.size()), FindingUnits(projections, *mesh), find);
+    const int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
+    int changed = 0;
+    for (size_t i = 0; i < projections.size(); ++i) changed += ApplyStamp(scratch_[i].texels, preview, level);
+    return changed;
+}
+
+int64_t Paintable::FindingUnits(std::span<const DecalProjection> projections, const Mesh& mesh) const {
+    const mat4 toMesh = transform().localToWorldMatrix();
+    int64_t reaching = 0;
+    for (const DecalProjection& projection : projections)
+        if (!projection.empty() && !BeyondRegion(chunks_.bounds(), projection.worldToDecal() * toMesh,
+                                                 projection.region().min(), projection.region().max()))
+            ++reaching;
+    size_t indices = 0;
+    for (size_t k = 0; k < PaintedSubMeshCount(mesh); ++k) indices += mesh.subMeshes[k].size();
+    return reaching * static_cast<int64_t>(indices / 3) * kStampUnitsPerTriangle;
+}
+
+int Paintable::ApplyStamp(const std::vector<TexelPaint>& texels, bool preview, int16_t level) {
+    if (texels.empty()) return 0;
+    if (preview) return Apply(PreviewPicture(), texels, false, level);
+    // What is painted shows in this frame's preview too.
+    if (previewFrame_ == Time::frameCount()) Apply(*preview_, texels, false, level);
+    return Apply(*paintTexture, texels, true, level);
+}
+
+const Mesh* Paintable::RefreshChunks() {
     const MeshFilter* filter = Get<MeshFilter>();
-    if (!filter || !filter->sharedMesh) return;
+    if (!filter || !filter->sharedMesh) return nullptr;
     const Mesh& mesh = *filter->sharedMesh;
     const size_t count = mesh.vertices.size();
-    if (count == 0 || mesh.uv.size() < count) return;
+    if (count == 0 || mesh.uv.size() < count) return nullptr;
+    chunks_.Refresh(mesh, PaintedSubMeshCount(mesh));
+    return chunks_.chunks().empty() ? nullptr : &mesh;
+}
 
+void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch) const {
+    scratch.texels.clear();
+    if (projection.empty()) return;
     const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
     const vec3 lo = projection.region().min(), hi = projection.region().max();
-    chunks_.Refresh(mesh, PaintedSubMeshCount(mesh));
-    if (chunks_.chunks().empty() || BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
-    StartDecalSpace(count);
-    if (slot_.size() != changed_.size()) slot_.assign(changed_.size(), 0);
+    if (BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
+    StartDecalSpace(mesh.vertices.size(), scratch);
+    if (scratch.slot.size() != changed_.size()) scratch.slot.assign(changed_.size(), 0);
     const DecalSpace space{toDecal, lo, hi, mesh};
     for (const TriangleChunks::Group& group : chunks_.groups()) {
         if (BeyondRegion(group.bounds, toDecal, lo, hi)) continue;
         for (uint32_t k = group.begin; k < group.end; ++k) {
             const TriangleChunks::Chunk& chunk = chunks_.chunks()[k];
-            if (!BeyondRegion(chunk.bounds, toDecal, lo, hi)) CollectRun(projection, chunk, space);
+            if (!BeyondRegion(chunk.bounds, toDecal, lo, hi)) CollectRun(projection, chunk, space, scratch);
         }
     }
     // Leave the slots empty for the next stamp.
-    for (const TexelPaint& t : texels_) slot_[t.index] = 0;
+    for (const TexelPaint& t : scratch.texels) scratch.slot[t.index] = 0;
 }
 
-void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run,
-                           const DecalSpace& space) {
+void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,
+                           StampScratch& scratch) const {
     const Mesh& mesh = space.mesh;
     const size_t count = mesh.vertices.size();
     const auto& sub = mesh.subMeshes[run.subMesh];
@@ -184,8 +225,8 @@ void Paintable::CollectRun(const DecalProjection& projection, const TriangleChun
     for (size_t t = run.begin; t < end; t += 3) {
         const uint32_t ia = sub[t], ib = sub[t + 1], ic = sub[t + 2];
         if (ia >= count || ib >= count || ic >= count) continue;
-        if (SideOf(ia, space) & SideOf(ib, space) & SideOf(ic, space)) continue;
-        RasterizeTriangle(projection, mesh, ia, ib, ic);
+        if (SideOf(ia, space, scratch) & SideOf(ib, space, scratch) & SideOf(ic, space, scratch)) continue;
+        RasterizeTriangle(projection, mesh, ia, ib, ic, scratch);
     }
 }
 
@@ -196,29 +237,29 @@ size_t Paintable::PaintedSubMeshCount(const Mesh& mesh) const {
 
 // Vertices are carried into decal space when a triangle of a run that reaches the box first
 // needs them; the stamp number tells which ones this stamp has carried.
-void Paintable::StartDecalSpace(size_t count) {
-    if (carried_.size() != count || ++stampNumber_ == 0) {
-        decalSpace_.resize(count);
-        outcodes_.resize(count);
-        carried_.assign(count, 0);
-        stampNumber_ = 1;
+void Paintable::StartDecalSpace(size_t count, StampScratch& scratch) {
+    if (scratch.carried.size() != count || ++scratch.stampNumber == 0) {
+        scratch.decalSpace.resize(count);
+        scratch.outcodes.resize(count);
+        scratch.carried.assign(count, 0);
+        scratch.stampNumber = 1;
     }
 }
 
-uint8_t Paintable::SideOf(uint32_t vertex, const DecalSpace& space) {
-    if (carried_[vertex] != stampNumber_) {
-        decalSpace_[vertex] = vec3(space.toDecal * vec4(space.mesh.vertices[vertex], 1));
-        outcodes_[vertex] = Outcode(decalSpace_[vertex], space.lo, space.hi);
-        carried_[vertex] = stampNumber_;
+uint8_t Paintable::SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch) {
+    if (scratch.carried[vertex] != scratch.stampNumber) {
+        scratch.decalSpace[vertex] = vec3(space.toDecal * vec4(space.mesh.vertices[vertex], 1));
+        scratch.outcodes[vertex] = Outcode(scratch.decalSpace[vertex], space.lo, space.hi);
+        scratch.carried[vertex] = scratch.stampNumber;
     }
-    return outcodes_[vertex];
+    return scratch.outcodes[vertex];
 }
 
 void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t ia, uint32_t ib,
-                                  uint32_t ic) {
+                                  uint32_t ic, StampScratch& scratch) const {
     const int width = paintTexture->width(), height = paintTexture->height();
     const vec2 scale(static_cast<float>(width), static_cast<float>(height));
-    const vec3 &q0 = decalSpace_[ia], &q1 = decalSpace_[ib], &q2 = decalSpace_[ic];
+    const vec3 &q0 = scratch.decalSpace[ia], &q1 = scratch.decalSpace[ib], &q2 = scratch.decalSpace[ic];
     const vec2 p0 = mesh.uv[ia] * scale, p1 = mesh.uv[ib] * scale, p2 = mesh.uv[ic] * scale;
     const float area = Cross(p1 - p0, p2 - p0);
     if (std::abs(area) < 1e-9f) return;
@@ -248,31 +289,32 @@ void Paintable::RasterizeTriangle(const DecalProjection& projection, const Mesh&
         const uint32_t row = static_cast<uint32_t>(y) * static_cast<uint32_t>(width);
         for (int x = x0; x <= x1; ++x, w0 += w0Step.x, w1 += w1Step.x, q += qStep) {
             if (w0 < slack0 || w1 < slack1 || 1 - w0 - w1 < slack2) continue;
-            if (firstStands && slot_[row + x] != 0) continue;
+            if (firstStands && scratch.slot[row + x] != 0) continue;
             Color color;
             const float coverage = projection.Sample(q, color);
-            if (coverage > 0) Keep(row + x, coverage, color);
+            if (coverage > 0) Keep(row + x, coverage, color, scratch);
         }
     }
 }
 
 // A texel reached through several triangles takes the paint of the one that covers it most.
-void Paintable::Keep(uint32_t index, float coverage, const Color& color) {
-    uint32_t& slot = slot_[index];
+void Paintable::Keep(uint32_t index, float coverage, const Color& color, StampScratch& scratch) {
+    uint32_t& slot = scratch.slot[index];
+    std::vector<TexelPaint>& texels = scratch.texels;
     if (slot == 0) {
-        texels_.push_back({index, coverage, color});
-        slot = static_cast<uint32_t>(texels_.size());
-    } else if (coverage > texels_[slot - 1].coverage) {
-        texels_[slot - 1].coverage = coverage;
-        texels_[slot - 1].color = color;
+        texels.push_back({index, coverage, color});
+        slot = static_cast<uint32_t>(texels.size());
+    } else if (coverage > texels[slot - 1].coverage) {
+        texels[slot - 1].coverage = coverage;
+        texels[slot - 1].color = color;
     }
 }
 
-int Paintable::Apply(Texture& target, bool record, int16_t priority) {
+int Paintable::Apply(Texture& target, const std::vector<TexelPaint>& texels, bool record, int16_t priority) {
     auto& pixels = target.pixels();
     int written = 0;
     RepeatedOver over;
-    for (const TexelPaint& t : texels_) {
+    for (const TexelPaint& t : texels) {
         if (priority_[t.index] > priority) continue;
         uint8_t* texel = &pixels[static_cast<size_t>(t.index) * 4];
         const uint8_t* painted = over.Paint(texel, t.color, t.coverage);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -41,6 +42,9 @@ public:
     // with a priority takes later stamps of that priority or higher only. Returns the texels
     // whose bytes changed (in the preview picture for a preview).
     int Paint(const DecalProjection& projection, bool preview, int priority);
+    // Paints the stamps one after another, as many calls of Paint would; what each covers is
+    // found on the job system's threads, one stamp to a thread, so the texture ends the same.
+    int Paint(std::span<const DecalProjection> projections, bool preview, int priority);
     // Texels whose colour painting has changed since the texture was made.
     int changedTexels() const { return changedTexels_; }
 
@@ -58,19 +62,36 @@ private:
         const Mesh& mesh;
     };
 
+    // What finding one stamp's texels works in; stamps found at the same time each have their own.
+    struct StampScratch {
+        std::vector<vec3> decalSpace;   // the mesh's vertices in decal space
+        std::vector<uint8_t> outcodes;  // the sides of the box each vertex lies beyond
+        std::vector<uint32_t> carried;  // per vertex: the stamp that carried it, or 0
+        uint32_t stampNumber = 0;
+        std::vector<TexelPaint> texels;  // what the stamp covers
+        std::vector<uint32_t> slot;      // per texel: 1 + its place in texels, or 0
+    };
+
     void MakeTexture();
     bool TakesPaint(size_t subMesh) const {
         return paintedSubMeshes < 0 || subMesh < static_cast<size_t>(paintedSubMeshes);
     }
     size_t PaintedSubMeshCount(const Mesh& mesh) const;
     void ShowOnMaterials(const std::shared_ptr<Texture>& shown);
-    void CollectTexels(const DecalProjection& projection);
-    void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space);
-    void StartDecalSpace(size_t count);
-    uint8_t SideOf(uint32_t vertex, const DecalSpace& space);
-    void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c);
-    void Keep(uint32_t index, float coverage, const Color& color);
-    int Apply(Texture& target, bool record, int16_t priority);
+    // The painted mesh with its runs refreshed, or null when it takes no paint.
+    const Mesh* RefreshChunks();
+    void CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch) const;
+    void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,
+                    StampScratch& scratch) const;
+    static void StartDecalSpace(size_t count, StampScratch& scratch);
+    static uint8_t SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch);
+    void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c,
+                           StampScratch& scratch) const;
+    static void Keep(uint32_t index, float coverage, const Color& color, StampScratch& scratch);
+    // The job system's cost of finding the texels of the stamps that reach the mesh.
+    int64_t FindingUnits(std::span<const DecalProjection> projections, const Mesh& mesh) const;
+    int ApplyStamp(const std::vector<TexelPaint>& texels, bool preview, int16_t level);
+    int Apply(Texture& target, const std::vector<TexelPaint>& texels, bool record, int16_t priority);
     Texture& PreviewPicture();
 
     std::shared_ptr<Texture> preview_;  // the texture with this frame's previews on it
@@ -78,13 +99,8 @@ private:
     std::vector<uint8_t> changed_;   // per texel: painting has changed it
     std::vector<int16_t> priority_;  // per texel: the priority that painted it last
     int changedTexels_ = 0;
-    TriangleChunks chunks_;          // the painted triangles in runs, with their boxes
-    std::vector<vec3> decalSpace_;   // scratch: the mesh's vertices in decal space
-    std::vector<uint8_t> outcodes_;  // scratch: the sides of the box each vertex lies beyond
-    std::vector<uint32_t> carried_;  // scratch, per vertex: the stamp that carried it, or 0
-    uint32_t stampNumber_ = 0;
-    std::vector<TexelPaint> texels_;  // scratch: what one stamp covers
-    std::vector<uint32_t> slot_;      // scratch, per texel: 1 + its place in texels_, or 0
+    TriangleChunks chunks_;              // the painted triangles in runs, with their boxes
+    std::vector<StampScratch> scratch_;  // one per stamp found at the same time
 };
 
 }  // namespace whittle

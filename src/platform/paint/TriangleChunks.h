@@ -30,6 +30,12 @@ public:
         Bounds bounds;
     };
 
+    // A run's box as its corners give it; `any`: it holds a triangle of the mesh's vertices.
+    struct RunBox {
+        vec3 lo, hi;
+        bool any;
+    };
+
     // Brings the runs up to date with the mesh as it is now; `subMeshes` take paint.
     void Refresh(const Mesh& mesh, size_t subMeshes);
     // Runs holding at least one triangle whose corners are all vertices of the mesh.
@@ -45,6 +51,8 @@ private:
 
     std::vector<Chunk> chunks_;
     std::vector<Group> groups_;
+    std::vector<size_t> firstRun_;  // scratch, per painted sub-mesh and one past: its first run
+    std::vector<RunBox> boxes_;     // scratch: every run's box, found over the job system's threads
     Bounds bounds_;
     const Mesh* mesh_ = nullptr;
     const vec3* vertices_ = nullptr;

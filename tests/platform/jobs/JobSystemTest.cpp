@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -184,6 +185,42 @@ TEST_F(JobSystemTest, AJobThatSchedulesAgainRunsTheInnerLoopInline) {
     };
     JobSystem::ParallelFor(100, 1, Outer{inner});
     for (int i = 0; i < 100 * 50; ++i) ASSERT_EQ(inner[i], 1) << i;
+}
+
+TEST_F(JobSystemTest, LongPartsRunOnceEachInlineWhenLightAndSharedWhenHeavy) {
+    struct Case {
+        const char* name;
+        int count;
+        int64_t units;
+    };
+    const Case cases[] = {{"one part", 1, 1 << 30},
+                          {"light parts", 5, 0},
+                          {"heavy parts", 5, 1 << 24},
+                          {"many heavy parts", 300, 1 << 24}};
+    for (int threads : {1, 0}) {
+        JobSystem::SetThreadCount(threads);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (threads == 1 ? ", one thread" : ", all threads"));
+            NativeArray<int> runs(c.count, Allocator::Persistent);
+            for (int round = 0; round < 50; ++round) JobSystem::ParallelParts(c.count, c.units, CountIndices{runs});
+            for (int i = 0; i < c.count; ++i) ASSERT_EQ(runs[i], 50) << i;
+            std::atomic<int> other{0};
+            if (c.units == 0) {
+                JobSystem::ParallelParts(c.count, c.units, OffCaller{&other, std::this_thread::get_id()});
+                EXPECT_EQ(other.load(), 0) << "light parts run on the caller";
+            }
+        }
+    }
+}
+
+TEST_F(JobSystemTest, InsideAJobOneThreadTakesPart) {
+    NativeArray<int> seen(64, Allocator::Persistent);
+    struct AskThreads {
+        NativeArray<int> seen;
+        void Execute(int i) const { seen[i] = JobSystem::ThreadCount(); }
+    };
+    JobSystem::ParallelParts(64, 1 << 24, AskThreads{seen});
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(seen[i], 1) << i;
 }
 
 TEST_F(JobSystemTest, AnExceptionReachesTheCallerAfterEveryOtherIndexRan) {

@@ -223,5 +223,33 @@ TEST_F(PaintAgainstReference, ShapesPrioritiesAndSoftStampsPaintTheReferenceByte
     EXPECT_EQ(DifferingTexels(), 0);
 }
 
+// The lathe's batch of a frame, four rings and the line from the last frame's ring, found on the
+// threads: soft stamps, so a stamp lost, doubled or mixed with another shows in the bytes.
+TEST_F(PaintAgainstReference, BatchesOfRingsAndALinePaintTheBytesOfTheirStampsOneByOne) {
+    constexpr float kPressure = 70;
+    float last = -0.25f;
+    for (int threads : {1, 0}) {
+        SCOPED_TRACE(threads == 1 ? "one thread" : "all threads");
+        JobSystem::SetThreadCount(threads);
+        for (float x : {-0.2f, -0.05f, 0.013f, 0.2f}) {
+            const DecalPainter::Stroke strokes[] = {
+                {{x, 4, 0}, {x, 4, 0}, Math::FromTo(Math::Forward(), -Math::Up())},
+                {{x, -4, 0}, {x, -4, 0}, Math::FromTo(Math::Forward(), Math::Up())},
+                {{x, 0, 4}, {x, 0, 4}, Math::FromTo(Math::Forward(), -Math::Forward())},
+                {{x, 0, -4}, {x, 0, -4}, Math::Identity()},
+                {{last, 0, -4}, {x, 0, -4}, Math::Euler(vec3(0, 0, 1))},
+            };
+            decal->Stamps(false, 0, kPressure, 0, strokes);
+            for (const DecalPainter::Stroke& s : strokes)
+                reference.Paint(DecalProjection(decal->shape.get(), decal->color, decal->size,
+                                                decal->opacity * kPressure / 100.0f, s.start, s.end, s.rotation),
+                                *mesh, paintable->transform().localToWorldMatrix(), 0);
+            last = x;
+        }
+        EXPECT_GT(PaintedTexels(), 1000) << "the stamps landed";
+        EXPECT_EQ(DifferingTexels(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace whittle::test
