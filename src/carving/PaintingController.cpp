@@ -7,6 +7,7 @@
 #include "flow/VibrationManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Registry.h"
@@ -52,7 +53,8 @@ void PaintingController::Update() {
     } else {
         animation->SetEnabled(false);
     }
-    pivot->transform().Rotate((ScreenPoints::HalfWidth() - pointer.x) * rotate * Time::deltaTime());
+    pivot->transform().Rotate(Screen::ToReferencePixels(ScreenPoints::HalfWidth() - pointer.x) * rotate *
+                              Time::deltaTime());
     // A miss has no surface to sit on: the carver stays where the last hit put it.
     if (hits) PoseCarver(hit);
 }

@@ -21,7 +21,7 @@ public:
     float carverOffset = 0;  // world units from the surface along the smoothed normal
     Ref<Object> pivot;
     vec3 pivotRotation{0};  // Euler degrees, taken at the first enable
-    vec3 rotate{0};         // Euler degrees per second per pixel of the pointer's distance from the centre line
+    vec3 rotate{0};         // Euler degrees a second per reference pixel the pointer lies off the centre line
     std::vector<Ref<DecalPainter>> decals;                  // every decal painter on this object, found at Start
     std::vector<Ref<CarvingController>> carvingController;  // handed over to in this order
     float mouseIntensity = 1;                               // screen pixels the aim moves per pixel of pointer movement

@@ -5,6 +5,7 @@
 #include "cutting/Warn.h"
 #include "flow/VibrationManager.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/path/BezierPath.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,7 +44,7 @@ void BendingController::Update() {
 void BendingController::UpdatePosition() {
     const vec2 pointer = Input::position();
     if (active) {
-        pos += (pointer.y - mouseFirstPosition.y) * speed * -0.5f;
+        pos += Screen::ToReferencePixels(pointer.y - mouseFirstPosition.y) * speed * -0.5f;
         Transform& k = knife->transform();
         const vec3 p = k.position();
         const vec3 target(p.x, path->GetPointAtTime(pos, EndOfPathInstruction::Stop).y, p.z);

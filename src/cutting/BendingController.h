@@ -15,7 +15,7 @@ class Warn;
 // the bender is below `end` the segment falls away and the next segment takes over.
 class BendingController : public Component {
 public:
-    float speed = 0.005f;  // path parameter per screen pixel of vertical drag, before the factor -0.5
+    float speed = 0.005f;  // path parameter per reference pixel of vertical drag, before the factor -0.5
     Ref<BezierPath> path;
     Ref<Object> bender;
     vec3 mouseFirstPosition{0};  // screen pixels, at the press or the previous held frame

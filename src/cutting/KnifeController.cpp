@@ -3,6 +3,7 @@
 #include "flow/Tags.h"
 #include "flow/VibrationManager.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Registry.h"
@@ -27,7 +28,7 @@ void KnifeController::Steer() {
         return;
     }
     // Measured from the press point, so holding still above it keeps a steady climb.
-    vec3 target = Math::Up() * 0.03f * ySpeed * (Input::position().y - mouseFirstPosition.y);
+    vec3 target = Math::Up() * 0.03f * ySpeed * Screen::ToReferencePixels(Input::position().y - mouseFirstPosition.y);
     calculatedYSpeed = target * 0.5f;
     const float cap = glm::length(speed);
     if (glm::length(calculatedYSpeed) > cap) calculatedYSpeed = glm::normalize(calculatedYSpeed) * cap;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Saturating.h"
 #include "platform/scene/Registry.h"
 
@@ -29,7 +30,7 @@ void GraterController::Down() {
 }
 
 void GraterController::UpdatePosition() {
-    float t = (Input::position().y - firstMousePosition.y) * speed + 0.5f;
+    float t = Screen::ToReferencePixels(Input::position().y - firstMousePosition.y) * speed + 0.5f;
     vec3 onPath = path->GetPointAtTime(t, EndOfPathInstruction::Stop);
     fruit->transform().SetPosition(onPath + Math::Up() * (fruitHeigh + DownHeight()));
 }

@@ -15,7 +15,7 @@ public:
     Ref<Object> fruit;
     std::vector<Ref<Object>> parts;  // after the n-th grating only parts[n] shows
     float fruitHeigh = 0;            // world units above the path point
-    float speed = 0;                 // path parameter per pixel of vertical pointer distance
+    float speed = 0;                 // path parameter per reference pixel of vertical pointer distance
     Ref<BezierPath> path;
     vec3 firstMousePosition{0, 0, 0};  // screen pixels, at the last press
     std::vector<Ref<Object>> gratedObjects;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
@@ -83,14 +84,14 @@ bool BrushController::PastLimits(const vec3& target) const {
 }
 
 void BrushController::UpdateBrushPosition(vec3 mousePosition) {
-    brushYDifference = mousePosition.y - mouseFirstPosition.y;
+    brushYDifference = Screen::ToReferencePixels(mousePosition.y - mouseFirstPosition.y);
     // Only a push toward the piece is slowed; pulling back never is.
     if (brushYDifference > 0 && slowDown) brushYDifference *= kSilhouetteSlow;
     if (brushYDifference > 0 && Deforming) brushYDifference *= kCuttingSlow;
 
     const vec3 n = glm::normalize(center->transform().position() - startPoint);
     vec3 v = vec3(0, n.y, n.z) * speedY * brushYDifference * kPointerScale;
-    vec3 h = vec3(1, 0, 0) * speedX * (mousePosition.x - mouseFirstPosition.x) * kPointerScale;
+    vec3 h = vec3(1, 0, 0) * speedX * Screen::ToReferencePixels(mousePosition.x - mouseFirstPosition.x) * kPointerScale;
     if (Deforming) h *= kCuttingSlow;
     if (slowDown) h *= kSilhouetteSlow;
 

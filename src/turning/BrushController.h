@@ -25,7 +25,7 @@ public:
     Ref<Object> right;   // its world x is the highest x of the controller
     Ref<Object> bottom;  // its world z is the lowest z of the controller
     Ref<Sliceable> sliceable;
-    float speedY = 0;  // world units per pointer pixel of the push, before the 0.05 scale
+    float speedY = 0;  // world units per reference pixel (Screen::ToReferencePixels) of the push, before the 0.05 scale
     float speedX = 0;  // the same along x
     Ref<Object> center;
     vec3 mouseFirstPosition{0};  // screen pixels

@@ -9,14 +9,18 @@
 #include <nlohmann/json.hpp>
 
 #include "carving/CarvingController.h"
+#include "carving/PaintingController.h"
+#include "cutting/BendingController.h"
 #include "cutting/KnifeController.h"
 #include "flow/Manager.h"
+#include "grating/GraterController.h"
 #include "platform/core/Input.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/ProgressionAnalytics.h"
 #include "support/OpenSceneAlone.h"
 #include "support/TestWorld.h"
+#include "turning/BrushController.h"
 #include "turning/MeshDeformer.h"
 
 namespace whittle::test {
@@ -43,9 +47,12 @@ public:
             const auto& e = events_[next_];
             for (auto [key, action] :
                  {std::pair{"down", PointerAction::Down}, {"move", PointerAction::Move}, {"up", PointerAction::Up}})
-                if (e.contains(key)) Input::Queue({action, {e[key][0].get<float>(), e[key][1].get<float>()}});
+                if (e.contains(key))
+                    Input::Queue({action, vec2(e[key][0].get<float>(), e[key][1].get<float>()) * scale});
         }
     }
+
+    float scale = 1;  // the script's pixels are the 540x960 window's; a screen this many times larger
 
 private:
     nlohmann::json events_ = nlohmann::json::array();
@@ -271,6 +278,64 @@ TEST_P(FirstTimeKnife, SteeredFullyUpThenFullyDownItStillEndsThePart) {
 
 INSTANTIATE_TEST_SUITE_P(Hands, FirstTimeKnife, ::testing::ValuesIn(kHands),
                          [](const auto& info) { return std::string(info.param); });
+
+// On a phone of twice the pixels each script is played at twice the coordinates: the finger moves as
+// far across the drawn piece as in the 540x960 window, so every tool moves the same way there, frame by
+// frame, and the station ends on the same frame.
+class DensePhoneStation : public FirstTimePlayer, public ::testing::WithParamInterface<Station> {
+protected:
+    struct Run {
+        Played played;
+        std::vector<float> tools;  // every frame: where the pointer-driven tools are
+    };
+
+    Run PlayOn(int scale) {
+        const Station& station = GetParam();
+        Screen::SetSize(540 * scale, 960 * scale);
+        feed.scale = static_cast<float>(scale);
+        Open(station.scene);
+        Run run;
+        run.played = PlayPart(station.part, std::string(station.script) + "_medium", kStationLimit, [&] {
+            auto add = [&](const vec3& v) { run.tools.insert(run.tools.end(), {v.x, v.y, v.z}); };
+            for (BrushController* brush : world().FindComponents<BrushController>()) add(brush->transform().position());
+            for (KnifeController* knife : world().FindComponents<KnifeController>()) add(knife->transform().position());
+            for (GraterController* grater : world().FindComponents<GraterController>())
+                add(grater->fruit->transform().position());
+            for (BendingController* segment : world().FindComponents<BendingController>())
+                run.tools.push_back(segment->pos);
+            for (CarvingController* eye : world().FindComponents<CarvingController>())
+                run.tools.push_back(eye->progress());
+            for (PaintingController* painter : world().FindComponents<PaintingController>()) {
+                const quat turn = painter->pivot->transform().rotation();
+                run.tools.insert(run.tools.end(), {turn.x, turn.y, turn.z, turn.w});
+            }
+        });
+        return run;
+    }
+};
+
+TEST_P(DensePhoneStation, TwiceThePixelsAndTwiceTheMovementPlayAsTheWindow) {
+    const Run window = PlayOn(1);
+    TearDown();
+    SetUp();
+    const Run phone = PlayOn(2);
+    ASSERT_GE(window.played.ended, 0) << GetParam().script << " ended in the window";
+    EXPECT_EQ(phone.played.ended, window.played.ended) << "the station ends on the same frame";
+    ASSERT_FALSE(window.tools.empty());
+    ASSERT_EQ(phone.tools.size(), window.tools.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < window.tools.size(); ++i)
+        if (std::abs(phone.tools[i] - window.tools[i]) > 1e-4f * (1 + std::abs(window.tools[i]))) ++differ;
+    EXPECT_EQ(differ, 0u) << "of " << window.tools.size() << " tool coordinates";
+}
+
+const Station kDensePhoneStations[] = {
+    {"lathe", "lathe", 0},   {"knife", "knife", 0},         {"slicing", "slicing", 0},
+    {"grater", "grater", 0}, {"finishing", "finishing", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stations, DensePhoneStation, ::testing::ValuesIn(kDensePhoneStations),
+                         [](const auto& info) { return std::string(info.param.script); });
 
 // Level 1 from launch, each station played by its first-time script as it comes up, the table's ten
 // pieces each released over its glowing place.

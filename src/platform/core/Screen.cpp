@@ -1,5 +1,7 @@
 #include "platform/core/Screen.h"
 
+#include <algorithm>
+
 namespace whittle {
 namespace {
 struct ScreenSize {
@@ -14,5 +16,9 @@ ScreenSize& screen() {
 int Screen::width() { return screen().width; }
 int Screen::height() { return screen().height; }
 void Screen::SetSize(int width, int height) { screen() = {width, height}; }
+
+float Screen::ToReferencePixels(float pixels) {
+    return pixels * (static_cast<float>(kReferenceHeight) / static_cast<float>(std::max(height(), 1)));
+}
 
 }  // namespace whittle

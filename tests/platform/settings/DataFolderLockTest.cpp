@@ -45,6 +45,9 @@ private:
 };
 
 TEST(DataFolderLock, ASecondProcessIsRefusedUntilTheFirstHasGone) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's file system belongs to the page alone: the lock is not taken there";
+#endif
     TempDataDir dir;
     std::filesystem::create_directories(dir.path());
     OtherGame first(dir.path());
@@ -62,6 +65,9 @@ TEST(DataFolderLock, ASecondProcessIsRefusedUntilTheFirstHasGone) {
 }
 
 TEST(DataFolderLock, ALockFileThatIsASymlinkIsNotFollowed) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's file system belongs to the page alone: the lock is not taken there";
+#endif
     TempDataDir dir;
     std::filesystem::create_directories(dir.path());
     WriteText(dir.path() / "elsewhere", "someone else's file");

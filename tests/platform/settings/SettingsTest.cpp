@@ -98,6 +98,9 @@ TEST_F(SettingsTest, ASaveNeverWritesThroughASymlinkOrIntoAnExistingFile) {
 // Another game's temporary file is its write in progress: it stays while its writer runs and the
 // file is young. A dead writer's, or an old one, is a crash's leftover and goes.
 TEST_F(SettingsTest, OnlyStaleTemporaryFilesAreRemoved) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page has one process: no other writer can be started or outlived";
+#endif
     const pid_t dead = ::fork();
     if (dead == 0) ::_exit(0);
     ASSERT_GT(dead, 0);
