@@ -35,10 +35,16 @@ struct FieldCodec<bool> {
     static void Read(const json& j, bool& out, const LoadContext& ctx, const std::string& at);
 };
 
-// Defined for the standard integer types.
+// Defined for the standard integer types. A free function, because clang 14 (the web build's)
+// refuses an out-of-line member of a constrained partial specialisation.
+template <std::integral T>
+void ReadWholeNumber(const json& j, T& out, const LoadContext& ctx, const std::string& at);
+
 template <std::integral T>
 requires(!std::same_as<T, bool>) struct FieldCodec<T> {
-    static void Read(const json& j, T& out, const LoadContext& ctx, const std::string& at);
+    static void Read(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
+        ReadWholeNumber(j, out, ctx, at);
+    }
 };
 
 template <>

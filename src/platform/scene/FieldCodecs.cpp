@@ -15,8 +15,7 @@ void FieldCodec<bool>::Read(const json& j, bool& out, const LoadContext& ctx, co
 }
 
 template <std::integral T>
-requires(!std::same_as<T, bool>) void FieldCodec<T>::Read(const json& j, T& out, const LoadContext& ctx,
-                                                          const std::string& at) {
+void ReadWholeNumber(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
     if (!j.is_number_integer()) ctx.Expected(at, "a whole number", j);
     // Read unchecked, 4294967299 would wrap to 3.
     const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>()) : std::in_range<T>(j.get<int64_t>());
@@ -28,16 +27,17 @@ requires(!std::same_as<T, bool>) void FieldCodec<T>::Read(const json& j, T& out,
     out = j.get<T>();
 }
 
-template struct FieldCodec<signed char>;
-template struct FieldCodec<unsigned char>;
-template struct FieldCodec<short>;
-template struct FieldCodec<unsigned short>;
-template struct FieldCodec<int>;
-template struct FieldCodec<unsigned>;
-template struct FieldCodec<long>;
-template struct FieldCodec<unsigned long>;
-template struct FieldCodec<long long>;
-template struct FieldCodec<unsigned long long>;
+template void ReadWholeNumber<signed char>(const json&, signed char&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<unsigned char>(const json&, unsigned char&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<short>(const json&, short&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<unsigned short>(const json&, unsigned short&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<int>(const json&, int&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<unsigned>(const json&, unsigned&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<long>(const json&, long&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<unsigned long>(const json&, unsigned long&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<long long>(const json&, long long&, const LoadContext&, const std::string&);
+template void ReadWholeNumber<unsigned long long>(const json&, unsigned long long&, const LoadContext&,
+                                                  const std::string&);
 
 namespace {
 
