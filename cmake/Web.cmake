@@ -79,6 +79,9 @@ target_link_options(whittle PRIVATE
 set_property(TARGET whittle APPEND PROPERTY LINK_DEPENDS
     "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/storage.js" "${CMAKE_SOURCE_DIR}/web/feedback.js"
     "${CMAKE_SOURCE_DIR}/web/sound.js" "${CMAKE_SOURCE_DIR}/web/sw.js" "${CMAKE_SOURCE_DIR}/web/whittle.webmanifest" "${CMAKE_SOURCE_DIR}/tools/pack_web.py")
+# The preloaded assets are packed at the link: a changed scene or texture links the page again.
+file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+set_property(TARGET whittle APPEND PROPERTY LINK_DEPENDS ${WEB_ASSETS})
 # The installable page: its manifest and icons beside it, then the offline worker and the
 # compressed copies. Debian's python first, which has brotli with python3-brotli.
 find_program(WHITTLE_PACK_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)

@@ -72,6 +72,7 @@ void InventoryManager::AddBackObj(int i) { StartSequence(AddBackObjStream(i)); }
 
 Sequence InventoryManager::AddBackObjStream(int i) {
     activeImages[i]->fillAmount = 1;
+    ShowStripAgain();
     objects[i]->transform().SetParent(&objectsPosition[i]->transform(), true);
     StartSequence(Move(i, 0.3f));
     TurnAndScaleIntoSlot(i, 0.3f);
@@ -107,6 +108,7 @@ bool InventoryManager::StillResting(const Ref<Object>& piece, const Ref<Object>&
 }
 
 void InventoryManager::RemoveObj(int i) {
+    stripAsideForLastPiece_ = false;
     auto found = std::find(activePanels.begin(), activePanels.end(), panels[i]);
     if (found != activePanels.end()) activePanels.erase(found);
     Object& panel = *panels[i];
@@ -115,7 +117,23 @@ void InventoryManager::RemoveObj(int i) {
     UpdatePanelPositionsSmooth();
 }
 
-void InventoryManager::DisablePlace(int i) { activeImages[i]->fillAmount = 0; }
+// The strip's last piece lifted leaves only an empty panel to show: the strip steps aside while the
+// piece is held, and comes back if the piece goes back.
+void InventoryManager::DisablePlace(int i) {
+    activeImages[i]->fillAmount = 0;
+    DropGonePanels();
+    const bool lastPiece = activePanels.size() == 1 && activePanels[0] == panels[i];
+    if (!lastPiece || !canvas->activeSelf()) return;
+    canvas->SetActive(false);
+    stripAsideForLastPiece_ = true;
+}
+
+void InventoryManager::ShowStripAgain() {
+    if (!stripAsideForLastPiece_) return;
+    stripAsideForLastPiece_ = false;
+    canvas->SetActive(true);
+    RefreshAllLayouts();
+}
 
 void InventoryManager::Close() { canvas->SetActive(false); }
 

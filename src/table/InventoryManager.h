@@ -54,11 +54,14 @@ private:
     Sequence AddBackObjStream(int i);
 
     void ShowPanel(int i);
+    void ShowStripAgain();
     void LayOutContent();
     void DropGonePanels();
     vec2 PanelTarget(int k) const;
     void TurnAndScaleIntoSlot(int i, float duration);
     static bool StillResting(const Ref<Object>& piece, const Ref<Object>& anchor);
+
+    bool stripAsideForLastPiece_ = false;
 };
 
 }  // namespace whittle

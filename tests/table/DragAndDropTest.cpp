@@ -174,6 +174,30 @@ TEST_F(DragAndDrop, ReleasingElsewhereOrOnAnUntaggedPlaceSendsThePieceBack) {
     }
 }
 
+TEST_F(DragAndDrop, TheStripStepsAsideWhileItsLastPieceIsHeldAndComesBackWithIt) {
+    PutOnPlace(0, 0);
+    PutOnPlace(7, 1);
+    Press(8);
+    EXPECT_TRUE(strip->activeSelf()) << "another piece still rests in the strip";
+    DragTo(AimAtPlace(2));
+    Release(AimAtPlace(2));
+    Press(9);
+    EXPECT_FALSE(strip->activeSelf()) << "nothing but the held piece's empty panel is left to show";
+    Release(AimAt({1, 0.8f, 9.9f}));
+    EXPECT_TRUE(strip->activeSelf());
+    StepSeconds(0.3);
+    Step();
+    ExpectNear(pieces[9]->transform().position(), anchors[9]->transform().position(), 1e-5f);
+    EXPECT_EQ(images[9]->fillAmount, 1);
+
+    Press(9);
+    DragTo(AimAtPlace(3));
+    Release(AimAtPlace(3));
+    EXPECT_TRUE(Place(3).dropped);
+    StepSeconds(1);
+    EXPECT_FALSE(strip->activeSelf());
+}
+
 TEST_F(DragAndDrop, ACancelledDragOverItsPlaceSendsThePieceBackAndDropsNothing) {
     Press(7);
     DragTo(AimAtPlace(1));

@@ -129,8 +129,8 @@ def world(food):
     return [table, mat, *pots, obj("carveView", "Carving viewpoint", pos=CARVE_VIEW[0], rot=CARVE_VIEW[1]), station]
 
 
-def bar(id, name, pos, color, fill_id, active):
-    return ui(id, name, TOP, pos, [300, 18], [0.45, 0.32, 0.25, 0.55], active=active, pressable=False, children=[
+def bar(id, name, pos, color, fill_id, active, width=300):
+    return ui(id, name, TOP, pos, [width, 18], [0.45, 0.32, 0.25, 0.55], active=active, pressable=False, children=[
         obj(fill_id, name + " fill", [rect([0, 0], [1, 1], [0, 0], [0, 0]), image(color, 0, "Horizontal")],
             layer="UI")])
 
@@ -159,9 +159,11 @@ def interface():
         {"type": "ProgressBarManager", "bar": "#coverageFill/Image", "counter": "#pumpkin/ChangeCounter",
          "doneButton": "#doneButton", "maxCount": 30000,
          "carvers": [f"#carving{name}/CarvingController" for name, *_ in EYES]})
-    # The carving bar's grandparent is the group the controllers show while they carve.
-    group = obj("carveBarGroup", "Carving bar group", [rect(TOP, TOP, [0, -170], [300, 18])], active=False,
-                layer="UI", children=[bar("carveBar", "Carving bar", [0, 0], [1, 0.75, 0.3, 1], "carveBarFill", True)])
+    # The carving bar's grandparent is the group the controllers show while they carve. It starts where the
+    # coverage bar does and ends short of the customer's order bubble, which would hide its last part.
+    group = obj("carveBarGroup", "Carving bar group", [rect(TOP, TOP, [-20, -170], [260, 18])], active=False,
+                layer="UI", children=[bar("carveBar", "Carving bar", [0, 0], [1, 0.75, 0.3, 1], "carveBarFill", True,
+                                          width=260)])
     group["children"][0]["components"][0]["anchorMin"] = [0.5, 0.5]
     group["children"][0]["components"][0]["anchorMax"] = [0.5, 0.5]
     return [coverage, group, *gesture_hints()]

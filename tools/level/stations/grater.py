@@ -140,6 +140,19 @@ def rig(food):
     ], active=False)
 
 
+# Where the juice runs on the teeth: (x, z) from the stain's middle, half length along the stroke, half width.
+STREAKS = [(0.02, -0.095, 0.07, 0.009), (-0.03, -0.05, 0.11, 0.012), (0.01, -0.005, 0.13, 0.014),
+           (-0.02, 0.045, 0.1, 0.011), (0.03, 0.09, 0.06, 0.008)]
+
+
+def juice_streaks(food):
+    # Streaks along the rubbing, not one round pool: what stays on the teeth once the beet has gone.
+    streaks = [prop(f"beetJuice{i}", "Juice streak", {"generator": "ellipsoid", "radii": [length, 0.002, width]},
+                    food.juice if i % 2 == 0 else food.shreds[0], [x, 0, z])
+               for i, (x, z, length, width) in enumerate(STREAKS)]
+    return obj("beetJuice", "Beet juice", children=streaks, active=False, pos=[X - 0.26, Y + 0.002, Z + 0.02])
+
+
 def grater_body(food):
     face = {"color": STEEL, "texture": "textures/grater.png"}
     return [
@@ -159,8 +172,7 @@ def grater_body(food):
         obj("graterShine", "Clean teeth", [{"type": "MeshFilter", "mesh": {"generator": "cube", "size": [0.24, 0.002, 0.34]}},
                                            {"type": "MeshRenderer", "materials": [{**face, "color": [1, 1, 1, 1]}]}],
             pos=[X - 0.25, Y + 0.001, Z]),
-        prop("beetJuice", "Beet juice", {"generator": "ellipsoid", "radii": [0.13, 0.002, 0.09]}, food.juice,
-             [X - 0.26, Y + 0.002, Z + 0.02], active=False),
+        juice_streaks(food),
         obj("graterPath", "Grater path", [{"type": "BezierPath", "points": [[-HALF, 0, 0], [-HALF / 3, 0, 0],
                                                                             [HALF / 3, 0, 0], [HALF, 0, 0]]}],
             pos=[X, Y, Z]),
