@@ -53,9 +53,24 @@ const gameTime = (page) => page.evaluate(() => Module._whittle_game_time());
 const waitForPart = (page, part) =>
   page.waitForFunction((part) => Module._whittle_level_part() === part, { timeout, polling: 100 }, part);
 
-async function play(page, finger) {
+async function play(page, finger, { still = false } = {}) {
   await playWithTouches(page, finger.events);
-  await waitForGameTime(page, finger.t, timeout);
+  await (still ? holdStillAt : waitForGameTime)(page, finger.t, timeout);
+}
+
+// The page steps up to twelve frames at a time and a screenshot takes a while on a busy machine: the
+// game is held still from game time t, so the picture shows that moment. `steelIn` lets it go on.
+async function holdStillAt(page, t) {
+  await page.evaluate((t) => {
+    const feed = Module.whittleBeforeInput;
+    Module.whittleBeforeInput = (time) => {
+      if (feed) feed(time);
+      if (time < t - 1e-6) return;
+      Module.whittleBeforeInput = feed;
+      Module.pauseMainLoop();
+    };
+  }, t);
+  await waitForGameTime(page, t, timeout);
 }
 
 // The band of blue-white steel within a box of the screenshot (CSS pixels): its top, bottom and
@@ -64,6 +79,7 @@ async function play(page, finger) {
 async function steelIn(page, file, box) {
   const shot = await page.screenshot();
   writeFileSync(path.join(shots, file), shot);
+  await page.evaluate(() => Module.resumeMainLoop());
   return page.evaluate(async (png, box) => {
     const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
     const scale = picture.width / innerWidth;
@@ -115,7 +131,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
 
   // The lathe: the white blade stands under the wood. Press it and push it up a third of the way
   // to the wood: it goes as far for the finger as on the 540x960 screen.
-  await waitForGameTime(page, await gameTime(page) + 2.5, timeout);  // the camera's move
+  await holdStillAt(page, await gameTime(page) + 2.5);  // the camera's move
   const below = { x: width * 0.25, y: height * 0.55, width: width * 0.5, height: height * 0.3 };
   const blade = await steelIn(page, 'lathe-before.png', below);
   assert.ok(blade, 'the lathe\'s blade shows under the wood');
@@ -123,7 +139,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
   const finger = new Finger(await gameTime(page) + LEAD);
   finger.down(press);
   finger.move([press[0], press[1] - 40]);
-  await play(page, finger);
+  await play(page, finger, { still: true });
   const pushed = await steelIn(page, 'lathe-pushed.png', below);
   const followed = (blade.top - pushed.top) / 40;
   assert.ok(Math.abs(followed / REFERENCE_FOLLOW - 1) < 0.2,
@@ -141,7 +157,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
   await waitForPart(page, 2);
 
   // The knife runs along the cucumber by itself; a finger held above where it pressed lifts it.
-  await waitForGameTime(page, await gameTime(page) + 0.6, timeout);
+  await holdStillAt(page, await gameTime(page) + 0.6);
   const left = { x: 0, y: height * 0.15, width: width * 0.45, height: height * 0.45 };
   const knife = await steelIn(page, 'knife-before.png', left);
   assert.ok(knife, 'the knife shows by the cucumber');
@@ -150,7 +166,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
   steer.down(at);
   steer.move([at[0], at[1] - 70]);
   steer.hold(0.6);
-  await play(page, steer);
+  await play(page, steer, { still: true });
   const lifted = await steelIn(page, 'knife-lifted.png', left);
   assert.ok(lifted && lifted.top < knife.top - 10, `the knife rose with the finger: from ${knife.top} to ${lifted?.top}`);
   steer.events = [];
