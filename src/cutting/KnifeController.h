@@ -24,6 +24,12 @@ public:
 
     // The knife covers this share of its nominal step each frame.
     static constexpr float kStepShare = 0.7f;
+    // World units per second of climb for each screen pixel the pointer is above its press point,
+    // at a `ySpeed` of 1; the knife climbs at `kClimbShare` of that.
+    static constexpr float kClimbPerPixel = 0.03f;
+    static constexpr float kClimbShare = 0.5f;
+    // How far ahead, in steps of this frame, the knife looks: far enough that it faces along its path.
+    static constexpr float kLookAhead = 10000.0f;
 
 private:
     void HideSpentEffect();
