@@ -1,5 +1,7 @@
 #include "platform/core/Screen.h"
 
+#include "platform/core/StaticState.h"
+
 namespace whittle {
 namespace {
 struct ScreenSize {
@@ -14,5 +16,9 @@ ScreenSize& screen() {
 int Screen::width() { return screen().width; }
 int Screen::height() { return screen().height; }
 void Screen::SetSize(int width, int height) { screen() = {width, height}; }
+
+namespace {
+[[maybe_unused]] const bool screenResets = StaticState::Register([] { screen() = ScreenSize{}; });
+}  // namespace
 
 }  // namespace whittle
