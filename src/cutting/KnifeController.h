@@ -13,11 +13,11 @@ public:
     float particleActiveTime = 0.3f;  // seconds the cutting effect stays shown
     double particleTime = 0;          // game time after which the effect is hidden
     vec3 speed{1, 0, 0};              // world units per second; its length caps the climb
-    float ySpeed = 1;                 // steering gain
+    float ySpeed = 1;                 // steering gain, no unit: 1 climbs at kClimbPerPixel
     vec3 mouseFirstPosition{0};       // screen pixels
-    vec3 lookAtPosition{0};
-    vec3 calculatedYSpeed{0};
-    vec3 slicePosition{0};
+    vec3 lookAtPosition{0};           // world point far ahead on the path
+    vec3 calculatedYSpeed{0};         // world units per second, no longer than `speed`
+    vec3 slicePosition{0};            // world point midway along this frame's step
 
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
