@@ -141,6 +141,29 @@ void BM_NeighbourTable(benchmark::State& state) {
 }
 BENCHMARK(BM_NeighbourTable)->Arg(8 << 10)->Arg(32 << 10)->Arg(128 << 10)->Unit(benchmark::kMillisecond);
 
+// The table of level 1's blank (490 rings of 65 vertices, neighbourhoods of about 29 rings) as
+// the lathe builds it when a piece starts and after the parting cut; args: threads (0: all), spun.
+void BM_NeighbourTableOfLevelBlank(benchmark::State& state) {
+    const std::vector<vec3> mesh = whittle::MeshGenerators::LatheBlank(0.28f, 1.4f, 490, 64).vertices;
+    JobSystem::SetThreadCount(static_cast<int>(state.range(0)));
+    MeshDeformer deformer;
+    deformer.averageDistance = 0.041513f;
+    // Spun about an axis a hair off x, as a turned piece's rounding leaves it: a ring's vertices
+    // then differ in world x and share no row.
+    const whittle::mat4 spun = glm::mat4_cast(glm::angleAxis(0.7f, glm::normalize(vec3(1, 1e-4f, 0))));
+    const whittle::mat4 pose = state.range(1) ? spun : whittle::mat4(1);
+    for (auto _ : state) {
+        deformer.BuildNeighbourTable(mesh, pose);
+        benchmark::DoNotOptimize(deformer.neighbourVertices);
+    }
+    TableCounters(state, deformer.neighbourVertices);
+    JobSystem::SetThreadCount(0);
+}
+BENCHMARK(BM_NeighbourTableOfLevelBlank)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"threads", "spun"})
+    ->Unit(benchmark::kMillisecond);
+
 // The same table by the plain scan of every pair, into fully padded rows.
 void BM_NeighbourTablePairwise(benchmark::State& state) {
     const std::vector<vec3> mesh = LatheVertices(static_cast<int>(state.range(0)));

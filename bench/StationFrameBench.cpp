@@ -69,7 +69,8 @@ struct WindowDrawing {
     }
 };
 
-// Milliseconds of every frame, by the station in play. Headless, no render system is installed:
+// Milliseconds of every frame, by the station in play ("start" before a level's first station,
+// "load" for the frames that loaded a scene). Headless, no render system is installed:
 // game logic and physics only. With `drawn`, each frame is also drawn into a window and shown.
 // The lathe plays at the quality level 1 ships with.
 std::map<std::string, StationFrames> PlayLevels(bool drawn, std::string& problem) {
@@ -93,13 +94,16 @@ std::map<std::string, StationFrames> PlayLevels(bool drawn, std::string& problem
         SceneManager::LoadSceneNow(0);
         const int levels = drawn ? kDrawnLevels : kLevels;
         while (player.levelsCompleted() < levels && player.Stalled().empty()) {
-            const std::string station = ActiveStation();
+            const std::string active = ActiveStation();
+            const uint64_t loads = world.loadsRun();
             const auto start = Clock::now();
             const double startCpu = MainThreadMs();
             world.Step(kFrame);
             if (drawing) drawing->Present();
-            frames[station].mainThread.push_back(MainThreadMs() - startCpu);
-            frames[station].wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            // A frame that loaded a scene counts apart, under "load".
+            StationFrames& station = frames[world.loadsRun() != loads ? "load" : active.empty() ? "start" : active];
+            station.mainThread.push_back(MainThreadMs() - startCpu);
+            station.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     }
     fs::remove_all(data);
@@ -141,7 +145,8 @@ void BM_StationFrame(benchmark::State& state, const std::string& station, bool d
 
 const bool registered = [] {
     for (bool drawn : {false, true})
-        for (const char* station : {"arrival", "lathe", "knife", "slicing", "grater", "table", "finishing", "farewell"})
+        for (const char* station :
+             {"start", "arrival", "lathe", "knife", "slicing", "grater", "table", "finishing", "farewell", "load"})
             benchmark::RegisterBenchmark(
                 (std::string(drawn ? "BM_WindowStationFrame/" : "BM_StationFrame/") + station).c_str(), BM_StationFrame,
                 std::string(station), drawn)

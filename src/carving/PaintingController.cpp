@@ -3,6 +3,7 @@
 #include "carving/CarverAnimation.h"
 #include "carving/CarvingController.h"
 #include "carving/ScreenPoints.h"
+#include "flow/Tags.h"
 #include "flow/VibrationManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Object.h"
@@ -41,7 +42,7 @@ void PaintingController::Update() {
     RaycastHit hit;
     const bool hits = Physics::Raycast(Ray{origin, glm::normalize(pivot->transform().position() - origin)}, hit);
     if (hits) {
-        const bool handedOver = hit.object()->CompareTag("Carvable") && HandOver();
+        const bool handedOver = hit.object()->CompareTag(Tags::Carvable) && HandOver();
         Stamp(hit);
         if (!handedOver) {
             animation->SetEnabled(true);

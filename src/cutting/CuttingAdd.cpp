@@ -1,5 +1,6 @@
 #include "cutting/CuttingAdd.h"
 
+#include "flow/Tags.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneCheck.h"
@@ -8,7 +9,7 @@
 namespace whittle {
 
 void CuttingAdd::OnTriggerEnter(Collider& other) {
-    if (!other.object().CompareTag("Knife")) return;
+    if (!other.object().CompareTag(Tags::Knife)) return;
     for (int slot : willAdd) {
         InventoryManager::singleton->AddObj(slot, once);
         once = false;

@@ -1,5 +1,6 @@
 #include "cutting/KnifeController.h"
 
+#include "flow/Tags.h"
 #include "flow/VibrationManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -44,7 +45,7 @@ void KnifeController::Travel() {
 }
 
 void KnifeController::OnTriggerEnter(Collider& other) {
-    if (!other.object().CompareTag("Fruit")) return;
+    if (!other.object().CompareTag(Tags::Fruit)) return;
     if (auto* sliceable = other.object().Get<Sliceable>()) sliceable->Slice(slicePosition, transform().up());
     VibrationManager::PlaySound(SoundCue::Chop);
     particle->SetActive(true);

@@ -1,5 +1,6 @@
 #include "cutting/MeshCombiner.h"
 
+#include "flow/Tags.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshMerger.h"
 #include "platform/scene/Registry.h"
@@ -11,8 +12,8 @@ void MeshCombiner::Start() { meshFilter = object().Get<MeshFilter>(); }
 void MeshCombiner::Check() {
     if (transform().childCount() == 0) return;
     Object& child = transform().GetChild(0)->object();
-    if (!child.CompareTag("Animating")) return;
-    child.tag = "UpAdded";
+    if (!child.CompareTag(Tags::Animating)) return;
+    child.tag = Tags::UpAdded;
     meshFilter->sharedMesh = Combine(meshFilter.get(), child.Get<MeshFilter>());
     Destroy(child);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "flow/Tags.h"
 #include "flow/VibrationManager.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Singleton.h"
@@ -18,15 +19,15 @@ void MeshPull::Awake() { ClaimSingleton(singleton, *this); }
 
 void MeshPull::OnTriggerEnter(Collider& other) {
     Object& piece = other.object();
-    if (piece.CompareTag("UpCutted")) {
+    if (piece.CompareTag(Tags::UpCutted)) {
         VibrationManager::singleton->Vibrate();
-        piece.tag = "Animating";
+        piece.tag = Tags::Animating;
         PullUp(piece);
     }
     // The retag above keeps a piece from being pulled both ways.
-    if (piece.CompareTag("DownCutted")) {
+    if (piece.CompareTag(Tags::DownCutted)) {
         VibrationManager::singleton->Vibrate();
-        piece.tag = "Animating";
+        piece.tag = Tags::Animating;
         PullDown(piece);
     }
 }

@@ -1,5 +1,6 @@
 #include "cutting/Seperator.h"
 
+#include "flow/Tags.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Registry.h"
 #include "platform/slice/Sliceable.h"
@@ -7,7 +8,7 @@
 namespace whittle {
 
 void Seperator::OnTriggerEnter(Collider& other) {
-    if (!other.object().CompareTag("DownCutted")) return;
+    if (!other.object().CompareTag(Tags::DownCutted)) return;
     if (auto* sliceable = other.object().Get<Sliceable>()) sliceable->Slice(transform().position(), transform().up());
 }
 

@@ -1,10 +1,11 @@
 #include "cutting/SliceHandler.h"
 
+#include "flow/Tags.h"
 #include "platform/scene/Registry.h"
 
 namespace whittle {
 namespace {
-void Hand(const Ref<Object>& piece, const char* tag, const Ref<Object>& parent) {
+void Hand(const Ref<Object>& piece, Tag tag, const Ref<Object>& parent) {
     if (!piece.alive()) return;
     piece->tag = tag;
     piece->transform().SetParent(parent.alive() ? &parent->transform() : nullptr, true);
@@ -13,8 +14,8 @@ void Hand(const Ref<Object>& piece, const char* tag, const Ref<Object>& parent) 
 
 void SliceHandler::OnSliced(const std::vector<Ref<Object>>& pieces) {
     if (pieces.size() < 2) return;
-    Hand(pieces[0], "DownCutted", parentOne);
-    Hand(pieces[1], "UpCutted", parentTwo);
+    Hand(pieces[0], Tags::DownCutted, parentOne);
+    Hand(pieces[1], Tags::UpCutted, parentTwo);
 }
 
 WHITTLE_COMPONENT(SliceHandler) {

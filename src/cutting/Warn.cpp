@@ -16,12 +16,12 @@ void Warn::Start() {
 
 void Warn::Update() {
     const bool glow = time < Time::time();
-    mat->SetFloat("_Active", glow ? 1.0f : 0.0f);
+    mat->SetFloat(Material::kActive, glow ? 1.0f : 0.0f);
     renderer->materials()[0] = mat;
     if (glow) Log::Debug("work");
 }
 
-bool Warn::glowing() const { return mat && mat->GetFloat("_Active") > 0.5f; }
+bool Warn::glowing() const { return mat && mat->GetFloat(Material::kActive) > 0.5f; }
 
 WHITTLE_COMPONENT(Warn) {
     type.Field("active", &Warn::active)

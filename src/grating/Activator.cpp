@@ -1,5 +1,6 @@
 #include "grating/Activator.h"
 
+#include "flow/Tags.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Registry.h"
@@ -7,7 +8,7 @@
 namespace whittle {
 
 void Activator::OnTriggerEnter(Collider& other) {
-    if (other.object().CompareTag("Gratable")) manager->Activate();
+    if (other.object().CompareTag(Tags::Gratable)) manager->Activate();
 }
 
 WHITTLE_COMPONENT(Activator) { type.Field("manager", &Activator::manager).RequireReferences(); }

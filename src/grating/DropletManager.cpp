@@ -1,5 +1,6 @@
 #include "grating/DropletManager.h"
 
+#include "flow/Tags.h"
 #include "flow/VibrationManager.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
@@ -9,7 +10,7 @@
 namespace whittle {
 
 void DropletManager::OnTriggerEnter(Collider& other) {
-    if (!other.object().CompareTag("Line")) return;
+    if (!other.object().CompareTag(Tags::Line)) return;
     VibrationManager::singleton->Vibrate();
     droplet->SetActive(true);
     rendererObj->Get<MeshRenderer>()->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "flow/VibrationManager.h"
 #include "flow/Manager.h"
+#include "flow/Tags.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -19,7 +20,7 @@ void GraterManager::Update() {
 }
 
 void GraterManager::OnTriggerEnter(Collider& other) {
-    if (!other.object().CompareTag("Gratable") || !active || !activeTwo) return;
+    if (!other.object().CompareTag(Tags::Gratable) || !active || !activeTwo) return;
     // Once the templates are used up the piece is gone: a late stroke grates nothing.
     if (objecti >= static_cast<int>(objects.size())) return;
     Grate();

@@ -1,5 +1,6 @@
 #include "table/DragableController.h"
 
+#include "flow/Tags.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
@@ -18,6 +19,9 @@ constexpr float kRayLength = 100;
 // so the held piece sits just above the finger at every size.
 constexpr float kAbovePointer = 400;
 constexpr float kDesignWidth = 1440;
+// Made once: the drag casts against these every frame.
+const LayerMask kSurfaceLayers = LayerMask::Of({"Table", "Parts"});
+const LayerMask kPlaceLayers = LayerMask::Of({"DropPlace"});
 }  // namespace
 
 Ray DragableController::SurfaceRay() {
@@ -44,7 +48,7 @@ void DragableController::OnPointerDrag() {
     if (!TableIsOpen()) return;
     Ray ray = SurfaceRay();
     RaycastHit surface;
-    if (!Physics::Raycast(ray, surface, kRayLength, LayerMask::Of({"Table", "Parts"}))) return;
+    if (!Physics::Raycast(ray, surface, kRayLength, kSurfaceLayers)) return;
     if (PreviewOnPlaceUnderPointer(ray)) return;
     PlacesManager::singleton->ActivePlaces(*this);
     vec3 camera = Camera::main()->transform().position();
@@ -54,7 +58,7 @@ void DragableController::OnPointerDrag() {
 // True when the piece snapped onto a fitting free place under the pointer.
 bool DragableController::PreviewOnPlaceUnderPointer(const Ray& ray) {
     RaycastHit hit;
-    if (!Physics::Raycast(ray, hit, kRayLength, LayerMask::Of({"DropPlace"}))) {
+    if (!Physics::Raycast(ray, hit, kRayLength, kPlaceLayers)) {
         if (prevPlace.alive()) prevPlace->Deactivated();
         return false;
     }
@@ -72,8 +76,7 @@ void DragableController::OnPointerUp() {
     InventoryManager::singleton->UnBlock();
     DropPlaceManager* place = nullptr;
     RaycastHit hit;
-    if (Physics::Raycast(SurfaceRay(), hit, kRayLength, LayerMask::Of({"DropPlace"})) &&
-        hit.object()->CompareTag("DropPlace"))
+    if (Physics::Raycast(SurfaceRay(), hit, kRayLength, kPlaceLayers) && hit.object()->CompareTag(Tags::DropPlace))
         place = hit.object()->Get<DropPlaceManager>();
     int slot = InventoryID;
     if (place && !place->dropped && place->id == id) {

@@ -71,7 +71,7 @@ void DropPlaceManager::PutOnPlace(Object& obj, const vec3& offsetRotation) {
                                            transform().rotation() * Math::Euler(offsetRotation));
 }
 
-void DropPlaceManager::UpdateMaterial() { MarkerOf(*this).material().SetColor("_Color_", color); }
+void DropPlaceManager::UpdateMaterial() { MarkerOf(*this).material().SetColor(Material::kTint, color); }
 
 WHITTLE_COMPONENT(DropPlaceManager) {
     type.Field("particle", &DropPlaceManager::particle)

@@ -14,12 +14,18 @@ struct SortedByX {
     std::vector<float> x;
 
     explicit SortedByX(std::span<const float> worldX) {
+        // Sorted with their x beside them: the sort then never reaches back into worldX.
+        std::vector<std::pair<float, int32_t>> keyed;
+        keyed.reserve(worldX.size());
         for (size_t i = 0; i < worldX.size(); ++i)
-            if (std::isfinite(worldX[i])) order.push_back(static_cast<int32_t>(i));
-        std::sort(order.begin(), order.end(),
-                  [&](int32_t a, int32_t b) { return worldX[a] < worldX[b] || (worldX[a] == worldX[b] && a < b); });
-        x.reserve(order.size());
-        for (int32_t i : order) x.push_back(worldX[i]);
+            if (std::isfinite(worldX[i])) keyed.emplace_back(worldX[i], static_cast<int32_t>(i));
+        std::sort(keyed.begin(), keyed.end());
+        order.reserve(keyed.size());
+        x.reserve(keyed.size());
+        for (const auto& [xi, i] : keyed) {
+            order.push_back(i);
+            x.push_back(xi);
+        }
     }
     int size() const { return static_cast<int>(order.size()); }
 };
@@ -45,6 +51,15 @@ public:
         }
         overfull_ += end - begin;
         for (int p = begin; p < end; ++p) StoreNearest(p, low, high);
+    }
+
+    // How many cells BuildGroup stores for the group.
+    size_t CellsOf(int begin, int end) const {
+        const float xi = sorted_.x[begin];
+        if (!Within(begin, xi)) return static_cast<size_t>(end - begin);
+        const int window = WindowEnd(end, xi) - WindowStart(begin, xi);
+        if (window <= columns_) return static_cast<size_t>(window);
+        return static_cast<size_t>(end - begin) * static_cast<size_t>(columns_);
     }
 
     int overfull() const { return overfull_; }
@@ -78,9 +93,36 @@ private:
 
     // The vertices at sorted positions [low, high), in index order, as the row of `vertex`.
     void StoreSorted(int low, int high, int32_t vertex) {
-        row_.assign(sorted_.order.begin() + low, sorted_.order.begin() + high);
-        std::sort(row_.begin(), row_.end());
+        FitWindow(low, high);
         table_.SetRow(vertex, row_);
+    }
+
+    // Brings row_ to the window [low, high). Windows mostly slide up by a ring or so from one row
+    // to the next: the vertices that leave are taken out and those that enter merged in, in one
+    // pass, instead of sorting the whole window again.
+    void FitWindow(int low, int high) {
+        const std::vector<int32_t>& order = sorted_.order;
+        const int moved = (low - rowLow_) + (high - rowHigh_);
+        const bool slides = low >= rowLow_ && high >= rowHigh_ && low <= rowHigh_ && moved <= (high - low) / 2;
+        if (!slides) {
+            row_.assign(order.begin() + low, order.begin() + high);
+            std::sort(row_.begin(), row_.end());
+        } else {
+            SortedRange(rowLow_, low, leaving_);
+            SortedRange(rowHigh_, high, entering_);
+            kept_.resize(row_.size());
+            kept_.erase(std::set_difference(row_.begin(), row_.end(), leaving_.begin(), leaving_.end(), kept_.begin()),
+                        kept_.end());
+            row_.resize(kept_.size() + entering_.size());
+            std::merge(kept_.begin(), kept_.end(), entering_.begin(), entering_.end(), row_.begin());
+        }
+        rowLow_ = low;
+        rowHigh_ = high;
+    }
+
+    void SortedRange(int begin, int end, std::vector<int32_t>& out) const {
+        out.assign(sorted_.order.begin() + begin, sorted_.order.begin() + end);
+        std::sort(out.begin(), out.end());
     }
 
     void StoreNearest(int p, int low, int high) {
@@ -104,7 +146,10 @@ private:
     float averageDistance_;
     int columns_;
     NativeArray2D<int32_t>& table_;
-    std::vector<int32_t> row_;
+    std::vector<int32_t> row_;  // the vertices at sorted positions [rowLow_, rowHigh_), by index
+    std::vector<int32_t> leaving_, entering_, kept_;
+    int rowLow_ = 0;
+    int rowHigh_ = 0;
     int overfull_ = 0;
 };
 
@@ -119,12 +164,18 @@ NativeArray2D<int32_t> NeighbourTable::Build(std::span<const float> worldX, floa
 
     const SortedByX sorted(worldX);
     RowBuilder rows(sorted, averageDistance, columns, table);
+    // Groups of equal x, as [begin, end) of the sorted order.
+    std::vector<std::pair<int, int>> groups;
     for (int begin = 0; begin < sorted.size() && columns > 0;) {
         int end = begin + 1;
         while (end < sorted.size() && sorted.x[end] == sorted.x[begin]) ++end;
-        rows.BuildGroup(begin, end);
+        groups.emplace_back(begin, end);
         begin = end;
     }
+    size_t cells = 0;
+    for (const auto& [begin, end] : groups) cells += rows.CellsOf(begin, end);
+    table.Reserve(table.StoredCells() + cells);
+    for (const auto& [begin, end] : groups) rows.BuildGroup(begin, end);
     if (overfullRows) *overfullRows = rows.overfull();
     table.ShrinkToFit();
     return table;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/NameId.h"
 #include "platform/core/Transform.h"
 
 namespace whittle {
@@ -21,8 +22,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
-    std::string layer = "Default";
+    Tag tag = "Untagged";
+    Layer layer = "Default";
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -33,7 +34,7 @@ public:
     // Switching on runs Awake (first time) and OnEnable; switching off runs OnDisable and stops
     // the timed sequences of every component below.
     void SetActive(bool active);
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(Tag t) const { return tag == t; }
 
     // The first live component of type T.
     template <class T>

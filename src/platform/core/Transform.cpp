@@ -6,6 +6,22 @@
 
 namespace whittle {
 
+Transform::~Transform() {
+    for (const Transform*& changed : lastChanged_)
+        if (changed == this) changed = nullptr;
+}
+
+bool Transform::ChangedSince(uint64_t since, std::vector<const Transform*>& changed) {
+    changed.clear();
+    if (since > changeCount_ || changeCount_ - since > kLastChanged) return false;
+    for (uint64_t change = since + 1; change <= changeCount_; ++change) {
+        const Transform* t = lastChanged_[change % kLastChanged];
+        if (!t) return false;
+        if (std::find(changed.begin(), changed.end(), t) == changed.end()) changed.push_back(t);
+    }
+    return true;
+}
+
 vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }

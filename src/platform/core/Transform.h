@@ -15,6 +15,7 @@ enum class Space { Self, World };
 class Transform {
 public:
     explicit Transform(Object& owner) : object_(&owner) { Touch(); }
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -78,14 +79,21 @@ public:
     uint64_t worldStamp() const;
     // Rises with every change of any transform (main thread only).
     static uint64_t changeCount() { return changeCount_; }
+    // The transforms changed after the change count was `since`, when they are a few and all still
+    // here (main thread only): a reader then looks at those and their children, not at all.
+    static bool ChangedSince(uint64_t since, std::vector<const Transform*>& changed);
     // Rises whenever any transform moves to another parent (main thread only).
     static uint64_t parentChanges() { return parentChanges_; }
 
 private:
     // Stamps come from one rising counter, so the newest change on a chain is its largest.
-    void Touch() { stamp_ = ++changeCount_; }
-
+    void Touch() {
+        stamp_ = ++changeCount_;
+        lastChanged_[changeCount_ % kLastChanged] = this;
+    }
+    static constexpr uint64_t kLastChanged = 8;
     static inline uint64_t changeCount_ = 0;
+    static inline const Transform* lastChanged_[kLastChanged] = {};  // by change count, null once gone
     static inline uint64_t parentChanges_ = 0;
     uint64_t stamp_ = 0;
     Object* object_;

@@ -63,6 +63,7 @@ void World::Step(double unscaledStep) {
         auto load = std::move(pendingLoad_);
         pendingLoad_ = nullptr;
         load();
+        ++loadsRun_;
         FreeDestroyed();
     }
 }
@@ -302,13 +303,13 @@ Object* World::Find(const std::string& name) const {
     return nullptr;
 }
 
-Object* World::FindWithTag(const std::string& tag) const {
+Object* World::FindWithTag(Tag tag) const {
     for (const auto& o : objects_)
         if (InRunningWorld(*o) && o->tag == tag) return o.get();
     return nullptr;
 }
 
-std::vector<Object*> World::FindAllWithTag(const std::string& tag) const {
+std::vector<Object*> World::FindAllWithTag(Tag tag) const {
     std::vector<Object*> out;
     for (const auto& o : objects_)
         if (InRunningWorld(*o) && o->tag == tag) out.push_back(o.get());

@@ -45,6 +45,8 @@ public:
 
     // The last request wins; it runs at the end of the frame, after deferred destruction.
     void RequestLoad(std::function<void()> load);
+    // Requested loads that have run, so a frame that loaded can be told apart.
+    uint64_t loadsRun() const { return loadsRun_; }
     // Ends every live object but those kept across loads.
     void EndScene();
 
@@ -52,8 +54,8 @@ public:
     std::vector<Object*> roots() const;
     std::vector<Object*> objects() const;
     Object* Find(const std::string& name) const;
-    Object* FindWithTag(const std::string& tag) const;
-    std::vector<Object*> FindAllWithTag(const std::string& tag) const;
+    Object* FindWithTag(Tag tag) const;
+    std::vector<Object*> FindAllWithTag(Tag tag) const;
     template <class T>
     T* FindComponent() const;
     template <class T>
@@ -114,6 +116,7 @@ private:
     SequenceScheduler sequences_;
     TweenRunner tweens_;
     std::function<void()> pendingLoad_;
+    uint64_t loadsRun_ = 0;
     std::function<void()> inputFeed_;
     bool somethingDied_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace whittle {
 
 float AnimationCurve::Evaluate(float time) const {

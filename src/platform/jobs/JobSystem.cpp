@@ -1,6 +1,7 @@
 #include "platform/jobs/JobSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -117,7 +118,10 @@ void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::Rang
     const int helpers = count <= batch ? 0 : HelpersFor(units, pool);
     if (helpers == 0) {
         lock.unlock();
+        const auto started = std::chrono::steady_clock::now();
         run(job, 0, count);
+        // So the workers that an earlier frame's passes woke ahead stay asleep for these.
+        pool.RanInline(started);
         return;
     }
     const int threads = helpers + 1;

@@ -59,6 +59,10 @@ public:
         storage_->rows[static_cast<size_t>(row)] = storage_->rows[static_cast<size_t>(same)];
     }
 
+    // Room for this many stored cells, so storing rows does not copy the ones before again.
+    void Reserve(size_t cells) {
+        if (storage_) storage_->cells.reserve(cells);
+    }
     // Gives back storage reserved for rows that were never stored.
     void ShrinkToFit() {
         if (storage_) storage_->cells.shrink_to_fit();

@@ -11,7 +11,12 @@ constexpr PassPace::Clock::duration kSlowest = 100ms;
 
 void PassPace::PassStarted(Clock::time_point now, int wakeAhead) {
     const int64_t at = Ticks(now), gap = at - lastEnd_.load(std::memory_order_relaxed);
-    if (gap < kFrameGap.count()) return;
+    if (gap < kFrameGap.count()) {
+        // A frame's largest pass decides how many wake ahead of the next one.
+        if (wakeAhead > wakeAhead_.load(std::memory_order_relaxed))
+            wakeAhead_.store(wakeAhead, std::memory_order_relaxed);
+        return;
+    }
     const int64_t previous = frameStart_.load(std::memory_order_relaxed);
     const int64_t length = previous > 0 ? at - previous : 0;
     frames_[nextFrame_++ % frames_.size()] = length < kSlowest.count() ? length : 0;

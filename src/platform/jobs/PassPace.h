@@ -14,7 +14,8 @@ class PassPace {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // A pass starts; `wakeAhead` is how many sleeping workers a cold pass of its size wakes.
+    // A pass starts; `wakeAhead` is how many sleeping workers a cold pass of its size wakes (0
+    // for one run inline). The largest of a frame's passes sets how many wake ahead of the next.
     void PassStarted(Clock::time_point now, int wakeAhead);
     void PassEnded(Clock::time_point now);
     // When the next first pass of a frame is due, for a worker of this index; nothing when this

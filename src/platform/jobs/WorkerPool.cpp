@@ -59,6 +59,11 @@ int WorkerPool::AwakeHelpers(int wanted) const {
 
 bool WorkerPool::InsideTask() { return insideTask; }
 
+void WorkerPool::RanInline(Clock::time_point started) {
+    pace_.PassStarted(started, 0);
+    pace_.PassEnded(Clock::now());
+}
+
 void WorkerPool::Run(const RangeTask& task, int helpers, int wakeAhead) {
     InsideTaskScope inside;
     pace_.PassStarted(Clock::now(), wakeAhead);

@@ -38,6 +38,8 @@ public:
     int AwakeHelpers(int wanted) const;
     // True on a worker, and on the thread inside Run: a job that schedules again runs inline.
     static bool InsideTask();
+    // The scheduling thread ran a pass alone: it keeps the frames' beat, and wakes nobody ahead.
+    void RanInline(PassPace::Clock::time_point started);
 
 private:
     // 32 bits, so a sleeping worker waits on its own word and a wake reaches it alone.

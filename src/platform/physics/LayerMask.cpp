@@ -1,30 +1,24 @@
 #include "platform/physics/LayerMask.h"
 
-#include <algorithm>
-
 namespace whittle {
 
 LayerMask LayerMask::Everything() {
     LayerMask mask;
-    mask.allBut_ = true;
+    mask.bits_ = ~uint64_t(0);
     return mask;
 }
 
 LayerMask LayerMask::Default() {
+    static const Layer ignored("Ignore Raycast");
     LayerMask mask = Everything();
-    mask.names_ = {"Ignore Raycast"};
+    mask.bits_ &= ~(uint64_t(1) << ignored.id());
     return mask;
 }
 
-LayerMask LayerMask::Of(std::initializer_list<std::string> layerNames) {
+LayerMask LayerMask::Of(std::initializer_list<Layer> layers) {
     LayerMask mask;
-    mask.names_.assign(layerNames.begin(), layerNames.end());
+    for (Layer layer : layers) mask.bits_ |= uint64_t(1) << layer.id();
     return mask;
-}
-
-bool LayerMask::Contains(const std::string& layer) const {
-    const bool named = std::find(names_.begin(), names_.end(), layer) != names_.end();
-    return allBut_ ? !named : named;
 }
 
 }  // namespace whittle

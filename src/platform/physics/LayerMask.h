@@ -1,23 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <initializer_list>
-#include <string>
-#include <vector>
+
+#include "platform/core/NameId.h"
 
 namespace whittle {
 
-// A set of layer names for ray casts.
+// A set of layers for ray casts, one bit per layer id.
 class LayerMask {
 public:
     static LayerMask Everything();
     // Every layer but "Ignore Raycast".
     static LayerMask Default();
-    static LayerMask Of(std::initializer_list<std::string> layerNames);
+    static LayerMask Of(std::initializer_list<Layer> layers);
 
-    bool Contains(const std::string& layer) const;
+    bool Contains(Layer layer) const { return (bits_ >> layer.id()) & 1u; }
 
 private:
-    bool allBut_ = false;  // names are the left-out layers; otherwise the only ones in
-    std::vector<std::string> names_;
+    uint64_t bits_ = 0;
 };
 
 }  // namespace whittle

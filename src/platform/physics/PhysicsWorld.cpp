@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/IgnoredPairs.h"
+#include "platform/physics/internal/TriangleTrees.h"
 #include "platform/physics/internal/TriggerPairs.h"
 
 namespace whittle {
@@ -152,6 +153,8 @@ struct PhysicsWorld::State {
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::unordered_map<const Collider*, ColliderEntry*> byCollider;
+    std::unordered_map<const Object*, std::vector<ColliderEntry*>> byObject;
+    std::vector<const Transform*> changedTransforms;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Rigidbody*, BodyEntry*> byBody;
     std::vector<std::unique_ptr<BuiltShape>> retired;  // may still sit in a body until its next rebuild
@@ -295,10 +298,32 @@ struct PhysicsWorld::State {
     void FollowMoved() {
         if (membersChanged) return FollowAll();
         if (followedChanges == Transform::changeCount() && !reshaped) return;
-        for (auto& e : colliders)
-            if (e->followedStamp != e->collider->transform().worldStamp()) Follow(*e);
+        if (reshaped || !Transform::ChangedSince(followedChanges, changedTransforms)) {
+            for (auto& e : colliders)
+                if (e->followedStamp != e->collider->transform().worldStamp()) Follow(*e);
+        } else {
+            FollowUnder(changedTransforms);
+        }
         followedChanges = Transform::changeCount();
         reshaped = false;
+    }
+
+    // The colliders on these few changed transforms and below them, in the order they joined.
+    void FollowUnder(const std::vector<const Transform*>& changed) {
+        std::vector<ColliderEntry*> under;
+        std::vector<const Transform*> pending(changed.begin(), changed.end());
+        while (!pending.empty()) {
+            const Transform* t = pending.back();
+            pending.pop_back();
+            if (auto it = byObject.find(&t->object()); it != byObject.end())
+                under.insert(under.end(), it->second.begin(), it->second.end());
+            pending.insert(pending.end(), t->children().begin(), t->children().end());
+        }
+        std::sort(under.begin(), under.end(),
+                  [](const ColliderEntry* a, const ColliderEntry* b) { return a->serial < b->serial; });
+        under.erase(std::unique(under.begin(), under.end()), under.end());
+        for (ColliderEntry* e : under)
+            if (e->followedStamp != e->collider->transform().worldStamp()) Follow(*e);
     }
 
     // Colliders without a body stand still in the simulation where their objects are.
@@ -510,6 +535,7 @@ struct PhysicsWorld::State {
         }
         length = std::min(maxDistance, reach + 1);
         const vec3 direction = ray.direction / dirLength;
+        TriangleTrees::FinishBuilding();
         queries.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), hits);
         return !hits.nearest.empty();
     }
@@ -556,6 +582,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry->collider = &collider;
     entry->serial = state_->nextSerial++;
     state_->byCollider[&collider] = entry.get();
+    state_->byObject[&collider.object()].push_back(entry.get());
     state_->colliders.push_back(std::move(entry));
     state_->membersChanged = true;
 }
@@ -580,6 +607,10 @@ void PhysicsWorld::Remove(Collider& collider) {
     s.pairs.Forget(e.serial);
     s.ignored.Forget(collider);
     s.byCollider.erase(it);
+    if (auto on = s.byObject.find(&collider.object()); on != s.byObject.end()) {
+        std::erase(on->second, &e);
+        if (on->second.empty()) s.byObject.erase(on);
+    }
     std::erase_if(s.colliders, [&](const auto& c) { return c.get() == &e; });
 }
 

@@ -53,9 +53,10 @@ Ray Camera::ScreenPointToRay(const vec2& screen) const {
 
 Camera* Camera::main() {
     if (!World::exists()) return nullptr;
+    static const Tag kMainCamera("MainCamera");
     // Cameras in object order, as a walk of the tagged objects would meet them.
     for (Camera* c : World::current().FindComponents<Camera>())
-        if (c->object().tag == "MainCamera" && c->isActiveAndEnabled()) return c;
+        if (c->object().tag == kMainCamera && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 

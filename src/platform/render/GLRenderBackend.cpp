@@ -203,10 +203,9 @@ GLName CompileShader(GLenum kind, const char* source) {
     return shader;
 }
 
-// A linked program and its uniform locations by name.
+// A linked program.
 struct Program {
     GLName name;
-    std::map<std::string, GLint> uniforms;
 
     Program(const char* vertex, const char* fragment) {
         GLName vs = CompileShader(GL_VERTEX_SHADER, vertex), fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
@@ -222,12 +221,35 @@ struct Program {
             throw std::runtime_error(std::string("a shader program does not link: ") + log);
         }
     }
-    GLint At(const std::string& uniform) {
-        auto it = uniforms.find(uniform);
-        if (it == uniforms.end())
-            it = uniforms.emplace(uniform, glGetUniformLocation(name.id(), uniform.c_str())).first;
-        return it->second;
-    }
+    GLint Location(const char* uniform) const { return glGetUniformLocation(name.id(), uniform); }
+};
+
+// Each program's uniform locations, looked up once when it is linked rather than by name per draw.
+struct LitProgram : Program {
+    LitProgram() : Program(kLitVertex, kLitFragment) {}
+    const GLint uModel = Location("uModel"), uViewProjection = Location("uViewProjection"),
+                uNormalMatrix = Location("uNormalMatrix"), uShadowMatrix = Location("uShadowMatrix"),
+                uColor = Location("uColor"), uTexture = Location("uTexture"), uPaint = Location("uPaint"),
+                uActive = Location("uActive"), uTime = Location("uTime"), uToLight = Location("uToLight"),
+                uLightColor = Location("uLightColor"), uAmbient = Location("uAmbient"),
+                uCameraPosition = Location("uCameraPosition"), uCameraForward = Location("uCameraForward"),
+                uOrthographic = Location("uOrthographic"), uShadows = Location("uShadows"),
+                uShadowTexel = Location("uShadowTexel"), uShadowMap = Location("uShadowMap");
+};
+
+struct OverlayProgram : Program {
+    OverlayProgram() : Program(kOverlayVertex, kOverlayFragment) {}
+    const GLint uScreen = Location("uScreen"), uTexture = Location("uTexture"), uCoverage = Location("uCoverage");
+};
+
+struct LineProgram : Program {
+    LineProgram() : Program(kLineVertex, kLineFragment) {}
+    const GLint uViewProjection = Location("uViewProjection");
+};
+
+struct DepthProgram : Program {
+    DepthProgram() : Program(kDepthVertex, kDepthFragment) {}
+    const GLint uLightModel = Location("uLightModel");
 };
 
 // A depth texture the lit shader reads with hardware comparison, and its framebuffer.
@@ -340,17 +362,17 @@ void Upload(GLuint name, const Texture& texture) {
 Color MaterialColor(const Material* m) {
     if (!m) return Color(1);
     // "_Color_" is the scenes' tint; it wins over the main colour when both are set.
-    return m->colors.count("_Color_") ? m->GetColor("_Color_") : m->GetColor("_Color");
+    return m->GetColor(m->HasColor(Material::kTint) ? Material::kTint : Material::kColor);
 }
 
 bool IsTransparent(const RenderItem& item) { return MaterialColor(item.material.get()).w < 0.999f; }
 }  // namespace
 
 struct GLRenderBackend::State {
-    Program lit{kLitVertex, kLitFragment};
-    Program overlay{kOverlayVertex, kOverlayFragment};
-    Program lines{kLineVertex, kLineFragment};
-    Program depth{kDepthVertex, kDepthFragment};
+    LitProgram lit;
+    OverlayProgram overlay;
+    LineProgram lines;
+    DepthProgram depth;
     ShadowMap shadowMap;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture*, GpuTexture> textures;
@@ -420,7 +442,7 @@ struct GLRenderBackend::State {
             auto [first, count] = gpu.ranges[item.subMesh];
             if (count == 0) continue;
             mat4 lightModel = frame.shadowViewProjection * item.localToWorld;
-            glUniformMatrix4fv(depth.At("uLightModel"), 1, GL_FALSE, glm::value_ptr(lightModel));
+            glUniformMatrix4fv(depth.uLightModel, 1, GL_FALSE, glm::value_ptr(lightModel));
             glBindVertexArray(gpu.vao.id());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first * sizeof(uint32_t)));
@@ -435,10 +457,10 @@ struct GLRenderBackend::State {
         if (count == 0) return;
         const Material* m = item.material.get();
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
-        glUniformMatrix4fv(lit.At("uModel"), 1, GL_FALSE, glm::value_ptr(item.localToWorld));
-        glUniformMatrix3fv(lit.At("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(lit.At("uColor"), 1, glm::value_ptr(MaterialColor(m)));
-        glUniform1f(lit.At("uActive"), m ? m->GetFloat("_Active") : 0.0f);
+        glUniformMatrix4fv(lit.uModel, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
+        glUniformMatrix3fv(lit.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(lit.uColor, 1, glm::value_ptr(MaterialColor(m)));
+        glUniform1f(lit.uActive, m ? m->GetFloat(Material::kActive) : 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(m ? m->mainTexture() : nullptr));
         glActiveTexture(GL_TEXTURE1);
@@ -455,20 +477,20 @@ struct GLRenderBackend::State {
         glDisable(GL_CULL_FACE);
         glUseProgram(lit.name.id());
         mat4 viewProjection = frame.projection * frame.view;
-        glUniformMatrix4fv(lit.At("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform1i(lit.At("uTexture"), 0);
-        glUniform1i(lit.At("uPaint"), 1);
-        glUniform1f(lit.At("uTime"), frame.time);
-        glUniform3fv(lit.At("uToLight"), 1, glm::value_ptr(-glm::normalize(frame.lightDirection)));
-        glUniform3fv(lit.At("uLightColor"), 1, glm::value_ptr(vec3(frame.lightColor)));
-        glUniform3fv(lit.At("uAmbient"), 1, glm::value_ptr(vec3(frame.ambientColor)));
-        glUniform3fv(lit.At("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-        glUniform3fv(lit.At("uCameraForward"), 1, glm::value_ptr(frame.cameraForward));
-        glUniform1f(lit.At("uOrthographic"), frame.orthographic ? 1.0f : 0.0f);
-        glUniform1f(lit.At("uShadows"), frame.shadows ? 1.0f : 0.0f);
-        glUniform1f(lit.At("uShadowTexel"), 1.0f / static_cast<float>(std::max(shadowMap.size, 1)));
-        glUniformMatrix4fv(lit.At("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(frame.shadowViewProjection));
-        glUniform1i(lit.At("uShadowMap"), 2);
+        glUniformMatrix4fv(lit.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1i(lit.uTexture, 0);
+        glUniform1i(lit.uPaint, 1);
+        glUniform1f(lit.uTime, frame.time);
+        glUniform3fv(lit.uToLight, 1, glm::value_ptr(-glm::normalize(frame.lightDirection)));
+        glUniform3fv(lit.uLightColor, 1, glm::value_ptr(vec3(frame.lightColor)));
+        glUniform3fv(lit.uAmbient, 1, glm::value_ptr(vec3(frame.ambientColor)));
+        glUniform3fv(lit.uCameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+        glUniform3fv(lit.uCameraForward, 1, glm::value_ptr(frame.cameraForward));
+        glUniform1f(lit.uOrthographic, frame.orthographic ? 1.0f : 0.0f);
+        glUniform1f(lit.uShadows, frame.shadows ? 1.0f : 0.0f);
+        glUniform1f(lit.uShadowTexel, 1.0f / static_cast<float>(std::max(shadowMap.size, 1)));
+        glUniformMatrix4fv(lit.uShadowMatrix, 1, GL_FALSE, glm::value_ptr(frame.shadowViewProjection));
+        glUniform1i(lit.uShadowMap, 2);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, shadowMap.depth.id());
 
@@ -496,7 +518,7 @@ struct GLRenderBackend::State {
         glDisable(GL_DEPTH_TEST);
         glUseProgram(lines.name.id());
         mat4 viewProjection = frame.projection * frame.view;
-        glUniformMatrix4fv(lines.At("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(lines.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glBindVertexArray(lineStream.vao.id());
         glBindBuffer(GL_ARRAY_BUFFER, lineStream.buffer.id());
         glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(LineVertex), data.data(), GL_STREAM_DRAW);
@@ -511,8 +533,8 @@ struct GLRenderBackend::State {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(overlay.name.id());
-        glUniform2f(overlay.At("uScreen"), static_cast<float>(frame.width), static_cast<float>(frame.height));
-        glUniform1i(overlay.At("uTexture"), 0);
+        glUniform2f(overlay.uScreen, static_cast<float>(frame.width), static_cast<float>(frame.height));
+        glUniform1i(overlay.uTexture, 0);
         glBindVertexArray(overlayStream.vao.id());
         glBindBuffer(GL_ARRAY_BUFFER, overlayStream.buffer.id());
         Attribute(0, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, position));
@@ -522,7 +544,7 @@ struct GLRenderBackend::State {
             if (draw.triangles.empty()) continue;
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(draw.texture));
-            glUniform1f(overlay.At("uCoverage"), draw.alphaTexture && draw.texture ? 1.0f : 0.0f);
+            glUniform1f(overlay.uCoverage, draw.alphaTexture && draw.texture ? 1.0f : 0.0f);
             glBufferData(GL_ARRAY_BUFFER, draw.triangles.size() * sizeof(OverlayVertex), draw.triangles.data(),
                          GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(draw.triangles.size()));

@@ -47,16 +47,28 @@ bool ParseFront(std::string_view& text, T& value) {
     return true;
 }
 
+// The common index: up to nine digits and nothing else, read without the general parser.
+bool PlainDigits(std::string_view text, long& value) {
+    if (text.size() > 9) return false;
+    long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    value = v;
+    return true;
+}
+
 // All of `text` as one number.
 template <class T>
 bool ParseWhole(std::string_view text, T& value) {
     return ParseFront(text, value) && text.empty();
 }
 
-using Key = std::array<int, 3>;  // (v, vt, vn), 0-based, -1 when absent
+using CornerKey = std::array<int, 3>;  // (v, vt, vn), 0-based, -1 when absent
 
-struct KeyHash {
-    size_t operator()(const Key& k) const {
+struct CornerKeyHash {
+    size_t operator()(const CornerKey& k) const {
         return std::hash<uint64_t>()((static_cast<uint64_t>(k[0]) << 32) ^ (static_cast<uint64_t>(k[1]) << 16) ^
                                      static_cast<uint64_t>(static_cast<uint32_t>(k[2])));
     }
@@ -67,7 +79,7 @@ struct ObjReader {
     int line = 0;
     std::vector<vec3> positions, normals;
     std::vector<vec2> uvs;
-    std::vector<Key> corners;         // every face corner, in file order
+    std::vector<CornerKey> corners;   // every face corner, in file order
     std::vector<uint32_t> triangles;  // indices into corners
     std::vector<uint32_t> polygon;    // scratch: one face's corners
 
@@ -88,7 +100,8 @@ struct ObjReader {
     int Index(std::string_view text, size_t count, const char* what) const {
         if (text.empty()) return -1;
         long i = 0;
-        if (!ParseWhole(text, i)) Fail(std::string("bad ") + what + " index '" + std::string(text) + "'");
+        if (!PlainDigits(text, i) && !ParseWhole(text, i))
+            Fail(std::string("bad ") + what + " index '" + std::string(text) + "'");
         long resolved = i > 0 ? i - 1 : static_cast<long>(count) + i;
         if (i == 0 || resolved < 0 || resolved >= static_cast<long>(count))
             Fail(std::string(what) + " index " + std::string(text) + " is out of range (there are " +
@@ -96,7 +109,39 @@ struct ObjReader {
         return static_cast<int>(resolved);
     }
 
+    // "v", "v/vt", "v//vn" or "v/vt/vn" of plain in-range digits, read in one pass; anything else
+    // (signs, spaces, faults) is left to the careful reading below.
+    bool PlainCorner(std::string_view word, CornerKey& key) const {
+        const size_t counts[3] = {positions.size(), uvs.size(), normals.size()};
+        key = {-1, -1, -1};
+        size_t part = 0, digits = 0;
+        long value = 0;
+        auto close = [&] {
+            if (digits == 0) return part != 0;
+            if (digits > 9 || value == 0 || value > static_cast<long>(counts[part])) return false;
+            key[part] = static_cast<int>(value - 1);
+            return true;
+        };
+        for (char c : word) {
+            if (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+                ++digits;
+            } else if (c == '/' && part < 2) {
+                if (!close()) return false;
+                ++part, digits = 0, value = 0;
+            } else {
+                return false;
+            }
+        }
+        return close();
+    }
+
     uint32_t Corner(std::string_view word) {
+        CornerKey plain;
+        if (PlainCorner(word, plain)) {
+            corners.push_back(plain);
+            return static_cast<uint32_t>(corners.size() - 1);
+        }
         std::string_view parts[3];
         size_t part = 0, start = 0;
         for (size_t i = 0; i <= word.size(); ++i) {
@@ -105,8 +150,8 @@ struct ObjReader {
             parts[part++] = word.substr(start, i - start);
             start = i + 1;
         }
-        const Key key = {Index(parts[0], positions.size(), "vertex"), Index(parts[1], uvs.size(), "uv"),
-                         Index(parts[2], normals.size(), "normal")};
+        const CornerKey key = {Index(parts[0], positions.size(), "vertex"), Index(parts[1], uvs.size(), "uv"),
+                               Index(parts[2], normals.size(), "normal")};
         if (key[0] < 0) Fail("face corner '" + std::string(word) + "' has no vertex index");
         corners.push_back(key);
         return static_cast<uint32_t>(corners.size() - 1);
@@ -125,30 +170,32 @@ struct ObjReader {
         Words words{text};
         std::string_view keyword;
         if (!words.Next(keyword) || keyword[0] == '#') return;
-        if (keyword == "v") positions.push_back(Numbers<3>(words, "v"));
-        else if (keyword == "vt") uvs.push_back(Numbers<2>(words, "vt"));
-        else if (keyword == "vn") normals.push_back(Numbers<3>(words, "vn"));
-        else if (keyword == "f") Face(words);
+        // By length and letters: the string compare is a call for every line.
+        const bool one = keyword.size() == 1, two = keyword.size() == 2 && keyword[0] == 'v';
+        if (one && keyword[0] == 'v') positions.push_back(Numbers<3>(words, "v"));
+        else if (two && keyword[1] == 't') uvs.push_back(Numbers<2>(words, "vt"));
+        else if (two && keyword[1] == 'n') normals.push_back(Numbers<3>(words, "vn"));
+        else if (one && keyword[0] == 'f') Face(words);
     }
 
     // When every position is used, each with one uv and one normal, the mesh keeps the file's
     // vertex order: corner i of the file is vertex v. Else vertices come in order of first use.
-    std::vector<uint32_t> VertexOfEachCorner(std::vector<Key>& vertexKeys) const {
-        std::vector<Key> byPosition(positions.size(), Key{-2, -2, -2});
+    std::vector<uint32_t> VertexOfEachCorner(std::vector<CornerKey>& vertexKeys) const {
+        std::vector<CornerKey> byPosition(positions.size(), CornerKey{-2, -2, -2});
         bool fileOrder = true;
-        for (const Key& k : corners) {
-            Key& seen = byPosition[k[0]];
+        for (const CornerKey& k : corners) {
+            CornerKey& seen = byPosition[k[0]];
             if (seen[0] == -2) seen = k;
-            else if (seen != k) fileOrder = false;
+            else if (seen[0] != k[0] || seen[1] != k[1] || seen[2] != k[2]) fileOrder = false;  // inline, not memcmp
         }
-        for (const Key& k : byPosition) fileOrder &= k[0] != -2;
+        for (const CornerKey& k : byPosition) fileOrder &= k[0] != -2;
         std::vector<uint32_t> vertexOf(corners.size());
         if (fileOrder) {
             vertexKeys = std::move(byPosition);
             for (size_t c = 0; c < corners.size(); ++c) vertexOf[c] = static_cast<uint32_t>(corners[c][0]);
             return vertexOf;
         }
-        std::unordered_map<Key, uint32_t, KeyHash> vertexOfKey;
+        std::unordered_map<CornerKey, uint32_t, CornerKeyHash> vertexOfKey;
         vertexOfKey.reserve(corners.size());
         for (size_t c = 0; c < corners.size(); ++c) {
             auto [it, isNew] = vertexOfKey.emplace(corners[c], static_cast<uint32_t>(vertexKeys.size()));
@@ -159,14 +206,14 @@ struct ObjReader {
     }
 
     Mesh Build() const {
-        std::vector<Key> vertexKeys;
+        std::vector<CornerKey> vertexKeys;
         const std::vector<uint32_t> vertexOf = VertexOfEachCorner(vertexKeys);
         Mesh mesh;
         mesh.vertices.reserve(vertexKeys.size());
         mesh.uv.reserve(vertexKeys.size());
         mesh.normals.reserve(vertexKeys.size());
         bool anyNormal = false;
-        for (const Key& k : vertexKeys) {
+        for (const CornerKey& k : vertexKeys) {
             mesh.vertices.push_back(positions[k[0]]);
             mesh.uv.push_back(k[1] >= 0 ? uvs[k[1]] : vec2(0));
             mesh.normals.push_back(k[2] >= 0 ? normals[k[2]] : vec3(0));

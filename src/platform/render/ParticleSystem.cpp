@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"

@@ -1,7 +1,11 @@
 #include "platform/render/RenderCodecs.h"
 
 #include <fstream>
+#include <functional>
 #include <set>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/render/DentedMesh.h"
 #include "platform/render/Material.h"
@@ -87,30 +91,42 @@ DentedMesh::Options DentedOptions(GeneratorParameters& p) {
     return o;
 }
 
-Mesh Generate(const std::string& generator, GeneratorParameters& p, const LoadContext& ctx, const std::string& at) {
-    if (generator == "cube") return MeshGenerators::Cube(p.Vec3("size", vec3(1)));
+// A generator with its arguments read (and checked) now, to be made only when no mesh of the same
+// description was made before.
+using MeshRecipe = std::function<Mesh()>;
+template <class... Args>
+auto Later(Mesh (*make)(Args...)) {
+    return [make](std::decay_t<Args>... args) -> MeshRecipe { return [make, args...] { return make(args...); }; };
+}
+
+MeshRecipe Generate(const std::string& generator, GeneratorParameters& p, const LoadContext& ctx,
+                    const std::string& at) {
+    if (generator == "cube") return Later(&MeshGenerators::Cube)(p.Vec3("size", vec3(1)));
     if (generator == "sphere")
-        return MeshGenerators::Sphere(p.Float("radius", 0.5f), p.Count("segments", 24, 3, kMaxSegments),
-                                      p.Count("rings", 16, 2, kMaxRings));
+        return Later(&MeshGenerators::Sphere)(p.Float("radius", 0.5f), p.Count("segments", 24, 3, kMaxSegments),
+                                              p.Count("rings", 16, 2, kMaxRings));
     if (generator == "ellipsoid")
-        return MeshGenerators::Ellipsoid(p.Vec3("radii", vec3(0.5f)), p.Count("segments", 24, 3, kMaxSegments),
-                                         p.Count("rings", 16, 2, kMaxRings));
+        return Later(&MeshGenerators::Ellipsoid)(p.Vec3("radii", vec3(0.5f)), p.Count("segments", 24, 3, kMaxSegments),
+                                                 p.Count("rings", 16, 2, kMaxRings));
     if (generator == "cylinder")
-        return MeshGenerators::Cylinder(p.Float("radius", 0.5f), p.Float("height", 2),
-                                        p.Count("segments", 24, 3, kMaxSegments));
+        return Later(&MeshGenerators::Cylinder)(p.Float("radius", 0.5f), p.Float("height", 2),
+                                                p.Count("segments", 24, 3, kMaxSegments));
     if (generator == "capsule")
-        return MeshGenerators::Capsule(p.Float("radius", 0.5f), p.Float("height", 2),
-                                       p.Count("segments", 24, 3, kMaxSegments), p.Count("rings", 8, 2, kMaxRings));
+        return Later(&MeshGenerators::Capsule)(p.Float("radius", 0.5f), p.Float("height", 2),
+                                               p.Count("segments", 24, 3, kMaxSegments),
+                                               p.Count("rings", 8, 2, kMaxRings));
     if (generator == "plane")
-        return MeshGenerators::Plane(p.Vec2("size", vec2(10)), p.Count("subdivisions", 10, 1, kMaxSubdivisions));
-    if (generator == "quad") return MeshGenerators::Quad(p.Vec2("size", vec2(1)));
+        return Later(&MeshGenerators::Plane)(p.Vec2("size", vec2(10)),
+                                             p.Count("subdivisions", 10, 1, kMaxSubdivisions));
+    if (generator == "quad") return Later(&MeshGenerators::Quad)(p.Vec2("size", vec2(1)));
     if (generator == "latheBlank")
-        return MeshGenerators::LatheBlank(p.Float("radius", 0.5f), p.Float("length", 2),
-                                          p.Count("rings", 32, 2, kMaxRings), p.Count("segments", 32, 3, kMaxSegments));
+        return Later(&MeshGenerators::LatheBlank)(p.Float("radius", 0.5f), p.Float("length", 2),
+                                                  p.Count("rings", 32, 2, kMaxRings),
+                                                  p.Count("segments", 32, 3, kMaxSegments));
     if (generator == "revolution")
-        return MeshGenerators::Revolution(p.Floats("radii"), p.Float("length", 2),
-                                          p.Count("segments", 32, 3, kMaxSegments));
-    if (generator == "dentedEllipsoid") return DentedMesh::Make(DentedOptions(p));
+        return Later(&MeshGenerators::Revolution)(p.Floats("radii"), p.Float("length", 2),
+                                                  p.Count("segments", 32, 3, kMaxSegments));
+    if (generator == "dentedEllipsoid") return Later(&DentedMesh::Make)(DentedOptions(p));
     ctx.Fail(at + "/generator",
              "unknown mesh generator \"" + generator +
                  "\" (cube, sphere, ellipsoid, cylinder, capsule, plane, quad, latheBlank, revolution, "
@@ -122,9 +138,9 @@ std::shared_ptr<Mesh> GeneratedMesh(const json& j, const LoadContext& ctx, const
         ctx.Expected(at + "/generator", "the name of a mesh generator", j.value("generator", json()));
     GeneratorParameters parameters(j, ctx, at);
     // Parameters are checked before the cache is asked, so a bad file fails every time.
-    Mesh mesh = Generate(j["generator"].get<std::string>(), parameters, ctx, at);
+    MeshRecipe recipe = Generate(j["generator"].get<std::string>(), parameters, ctx, at);
     parameters.RejectOthers();
-    auto shared = RenderAssets::Generated(j.dump(), [&] { return std::move(mesh); });
+    auto shared = RenderAssets::Generated(j.dump(), recipe);
     return std::const_pointer_cast<Mesh>(shared);
 }
 
@@ -137,18 +153,31 @@ Material ReadMaterial(const json& j, const LoadContext& ctx, const std::string& 
             ctx.Fail(at + "/" + key, "unknown key '" + key + "' of a material (name, color, texture, floats, colors)");
     Material m;
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], m.name, ctx, at + "/name");
-    if (j.contains("color")) FieldCodec<vec4>::Read(j["color"], m.colors["_Color"], ctx, at + "/color");
-    if (j.contains("texture"))
-        FieldCodec<std::shared_ptr<Texture>>::Read(j["texture"], m.textures["_MainTex"], ctx, at + "/texture");
+    if (j.contains("color")) {
+        Color color;
+        FieldCodec<vec4>::Read(j["color"], color, ctx, at + "/color");
+        m.SetMainColor(color);
+    }
+    if (j.contains("texture")) {
+        std::shared_ptr<Texture> texture;
+        FieldCodec<std::shared_ptr<Texture>>::Read(j["texture"], texture, ctx, at + "/texture");
+        m.SetMainTexture(std::move(texture));
+    }
     if (j.contains("floats")) {
         if (!j["floats"].is_object()) ctx.Expected(at + "/floats", "an object of numbers", j["floats"]);
-        for (const auto& [key, value] : j["floats"].items())
-            FieldCodec<float>::Read(value, m.floats[key], ctx, at + "/floats/" + key);
+        for (const auto& [key, value] : j["floats"].items()) {
+            float number = 0;
+            FieldCodec<float>::Read(value, number, ctx, at + "/floats/" + key);
+            m.SetFloat(key, number);
+        }
     }
     if (j.contains("colors")) {
         if (!j["colors"].is_object()) ctx.Expected(at + "/colors", "an object of colours", j["colors"]);
-        for (const auto& [key, value] : j["colors"].items())
-            FieldCodec<vec4>::Read(value, m.colors[key], ctx, at + "/colors/" + key);
+        for (const auto& [key, value] : j["colors"].items()) {
+            Color color;
+            FieldCodec<vec4>::Read(value, color, ctx, at + "/colors/" + key);
+            m.SetColor(key, color);
+        }
     }
     return m;
 }

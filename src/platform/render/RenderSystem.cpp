@@ -15,8 +15,9 @@ namespace {
 // Pieces resting on the interface's anchors sit a step in front of the camera: a shadow of theirs
 // would fall on the stations as a dark blot with nothing above it.
 bool OnInterface(const Object& object) {
+    static const Layer kUI("UI");
     for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (t->object().layer == "UI") return true;
+        if (t->object().layer == kUI) return true;
     return false;
 }
 

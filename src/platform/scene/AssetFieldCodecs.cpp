@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/Texture.h"
 #include "platform/scene/AssetCache.h"
 #include "platform/scene/Registry.h"

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/FieldCodec.h"
 
 namespace whittle {

@@ -1,5 +1,7 @@
 #include "platform/scene/LoadContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Object.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/Registry.h"

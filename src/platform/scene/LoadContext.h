@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/scene/SceneError.h"
 

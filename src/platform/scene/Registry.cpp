@@ -46,4 +46,9 @@ const std::function<void(Component&)>* ComponentType::FindOperation(const std::s
     return b ? b->FindOperation(operation) : nullptr;
 }
 
+std::string ListEntryPlace(size_t i) {
+    std::string place = "/";
+    return place += std::to_string(i);
+}
+
 }  // namespace whittle

@@ -40,6 +40,10 @@ private:
     std::map<std::type_index, ComponentType*> byType_;
 };
 
+// "/2": the place of an entry in a list field. Out of line: GCC 12 inlines `"/" + std::string`
+// into every registration and warns falsely of overlapping copies (-Wrestrict) there.
+std::string ListEntryPlace(size_t i);
+
 template <class T>
 class TypeBuilder {
 public:
@@ -117,7 +121,7 @@ private:
             return [member](const Component& c) -> std::optional<std::string> {
                 const auto& list = static_cast<const C&>(c).*member;
                 for (size_t i = 0; i < list.size(); ++i)
-                    if (!list[i].alive()) return "/" + std::to_string(i);
+                    if (!list[i].alive()) return ListEntryPlace(i);
                 return std::nullopt;
             };
         } else {

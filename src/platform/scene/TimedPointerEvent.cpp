@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace whittle {
 namespace {
 bool FitsAFloat(const json& number) {

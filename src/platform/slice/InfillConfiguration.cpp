@@ -1,5 +1,7 @@
 #include "platform/slice/InfillConfiguration.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/RenderCodecs.h"
 
 namespace whittle {

@@ -34,16 +34,16 @@ protected:
     }
 };
 
-using Events = std::vector<std::string>;
+using Calls = std::vector<std::string>;
 
 TEST_F(Lifecycle, AwakeAndEnableAtOnceStartBeforeTheFirstUpdate) {
     Object& o = Make("o");
     o.Add<Recorder>("a");
     o.Add<Recorder>("b");
-    EXPECT_EQ(journal, (Events{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(journal, (Calls{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     journal.clear();
     Step();
-    EXPECT_EQ(journal, (Events{"a.Start", "b.Start", "a.Update", "b.Update"}));
+    EXPECT_EQ(journal, (Calls{"a.Start", "b.Start", "a.Update", "b.Update"}));
 }
 
 TEST_F(Lifecycle, ComponentEnabledDuringAFrameStartsNextFrame) {
@@ -53,9 +53,9 @@ TEST_F(Lifecycle, ComponentEnabledDuringAFrameStartsNextFrame) {
     Step();
     journal.clear();
     late.SetEnabled(true);
-    EXPECT_EQ(journal, (Events{"late.OnEnable"}));
+    EXPECT_EQ(journal, (Calls{"late.OnEnable"}));
     Step();
-    EXPECT_EQ(journal, (Events{"late.OnEnable", "late.Start", "late.Update"}));
+    EXPECT_EQ(journal, (Calls{"late.OnEnable", "late.Start", "late.Update"}));
 }
 
 TEST_F(Lifecycle, AwakeWaitsForTheObjectToBeActiveWhateverTheFlag) {
@@ -65,7 +65,7 @@ TEST_F(Lifecycle, AwakeWaitsForTheObjectToBeActiveWhateverTheFlag) {
     r.SetEnabled(false);
     EXPECT_TRUE(journal.empty());
     o.SetActive(true);
-    EXPECT_EQ(journal, (Events{"r.Awake"}));
+    EXPECT_EQ(journal, (Calls{"r.Awake"}));
 }
 
 TEST_F(Lifecycle, SwitchingAParentOffDisablesChildrenOnlyOnARealChange) {
@@ -78,7 +78,7 @@ TEST_F(Lifecycle, SwitchingAParentOffDisablesChildrenOnlyOnARealChange) {
     journal.clear();
     parent.SetActive(false);
     parent.SetActive(false);
-    EXPECT_EQ(journal, (Events{"c.OnDisable"}));
+    EXPECT_EQ(journal, (Calls{"c.OnDisable"}));
     EXPECT_FALSE(child.activeInHierarchy());
     EXPECT_TRUE(child.activeSelf());
 }
@@ -95,7 +95,7 @@ TEST_F(Lifecycle, DestroyCountsAsGoneAtOnceAndFreesAtTheEndOfTheFrame) {
     EXPECT_FALSE(parentRef.alive());
     EXPECT_FALSE(childRef.alive());
     EXPECT_EQ(world().Find("child"), nullptr);
-    EXPECT_EQ(journal, (Events{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(journal, (Calls{"c.OnDisable", "c.OnDestroy"}));
     Step();
     EXPECT_EQ(journal.size(), 2u);  // no further calls
 }

@@ -62,5 +62,18 @@ TEST(PassPace, SmallFirstPassesWakeNobodyAhead) {
     EXPECT_FALSE(pace.NextFrameFor(0, at));
 }
 
+// A frame whose first pass ran inline wakes nobody ahead of the next, unless a later pass of
+// that frame would have woken someone.
+TEST(PassPace, AFramesLargestPassSetsWhoWakesAhead) {
+    PassPace pace;
+    Clock::time_point at = kStart;
+    RunFrames(pace, at, {16700us, 16700us}, 1);
+    RunFrames(pace, at, {16700us}, 0);
+    EXPECT_FALSE(pace.NextFrameFor(0, at + 1ms)) << "the frame ran only an inline pass";
+    RunFrames(pace, at, {16700us, 500us}, 0);
+    RunFrames(pace, at, {500us}, 2);
+    EXPECT_TRUE(pace.NextFrameFor(1, at + 1ms)) << "its third pass wakes two";
+}
+
 }  // namespace
 }  // namespace whittle::test

@@ -117,6 +117,29 @@ TEST_F(RaycastTest, EveryChangeSinceTheLastCastReachesTheNextWithoutAStep) {
     EXPECT_NEAR(nearestDistance(), 6, 1e-3f) << "and left again";
 }
 
+// A cast looks only below the last few changed transforms; more changes, or one of them gone,
+// and it looks at every collider.
+TEST_F(RaycastTest, MovesReachTheNextCastHoweverManyChangedAndWhenAMoverIsGone) {
+    Object& near = *world().Find("Near");
+    RaycastHit hit;
+    auto nearestDistance = [&] { return Physics::Raycast(forward, hit) ? hit.distance : -1.0f; };
+    EXPECT_NEAR(nearestDistance(), 4.5f, 1e-3f);
+    std::vector<Object*> others;
+    for (int i = 0; i < 12; ++i) others.push_back(&Box("Other" + std::to_string(i), {5, float(i), 0}));
+    EXPECT_NEAR(nearestDistance(), 4.5f, 1e-3f);
+    near.transform().SetPosition({0, 0, 4});
+    for (Object* other : others) other->transform().SetPosition(other->transform().position() + vec3(1, 0, 0));
+    EXPECT_NEAR(nearestDistance(), 3.5f, 1e-3f) << "more changes than are remembered";
+    near.transform().SetPosition({0, 0, 3});
+    EXPECT_NEAR(nearestDistance(), 2.5f, 1e-3f) << "one change";
+    near.transform().SetPosition({0, 0, 6});
+    others[0]->transform().SetPosition({6, 0, 0});
+    Destroy(*others[0]);
+    Step();
+    others[1]->transform().SetPosition({7, 1, 0});
+    EXPECT_NEAR(nearestDistance(), 5.5f, 1e-3f) << "a changed transform that is gone";
+}
+
 TEST_F(PhysicsTest, SphereCapsuleAndBoxSurfaces) {
     Object& sphere = Make("Sphere");
     sphere.transform().SetPosition({0, 0, 0});

@@ -1,5 +1,6 @@
 #include "platform/physics/internal/BuiltShape.h"
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/TriangleTrees.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,20 +84,6 @@ std::unique_ptr<btCollisionShape> Hull(const MeshGeometry& g, const vec3& scale)
     return hull;
 }
 
-void BuildTree(BuiltShape& built, const MeshGeometry& g) {
-    btIndexedMesh part;
-    part.m_numTriangles = g.triangleCount();
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(g.indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = g.vertexCount();
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(g.positions.data());
-    part.m_vertexStride = 3 * sizeof(float);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    built.triangles = std::make_unique<btTriangleIndexVertexArray>();
-    built.triangles->addIndexedMesh(part, PHY_INTEGER);
-    built.unscaledMesh = std::make_unique<btBvhTriangleMeshShape>(built.triangles.get(), true);
-}
 }  // namespace
 
 std::unique_ptr<BuiltShape> BuiltShape::Build(const ColliderShape& wanted, BuiltShape* previous) {
@@ -114,15 +101,15 @@ std::unique_ptr<BuiltShape> BuiltShape::Build(const ColliderShape& wanted, Built
             break;
         case ColliderShape::Kind::TriangleMesh:
             built->geometry = wanted.geometry;
-            if (previous && previous->unscaledMesh && previous->geometry == wanted.geometry) {
+            if (previous && previous->tree && previous->geometry == wanted.geometry) {
                 // The old scaled shape still points at the tree: it moves over, it is not copied.
-                built->triangles = std::move(previous->triangles);
-                built->unscaledMesh = std::move(previous->unscaledMesh);
+                built->tree = std::move(previous->tree);
             } else {
-                BuildTree(*built, *wanted.geometry);
+                // A refitted tree moves over as well; the old scaled shape is in no world any more.
+                std::shared_ptr<TriangleTree> none;
+                built->tree = TriangleTrees::For(wanted.geometry, previous ? previous->tree : none);
             }
-            built->shape =
-                std::make_unique<btScaledBvhTriangleMeshShape>(built->unscaledMesh.get(), ToBt(wanted.scale));
+            built->shape = std::make_unique<btScaledBvhTriangleMeshShape>(built->tree->shape.get(), ToBt(wanted.scale));
             break;
     }
     return built;

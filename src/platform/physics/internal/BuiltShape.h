@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/internal/ColliderShape.h"
+#include "platform/physics/internal/TriangleTree.h"
 
 namespace whittle {
 
@@ -12,10 +13,10 @@ namespace whittle {
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
     std::shared_ptr<const MeshGeometry> geometry;
-    std::unique_ptr<btTriangleIndexVertexArray> triangles;
-    std::unique_ptr<btBvhTriangleMeshShape> unscaledMesh;  // the tree, kept while only the scale changes
+    std::shared_ptr<TriangleTree> tree;  // triangle meshes: kept while only the scale changes
 
-    // Null shape for Kind::None. `previous` lends its triangle tree when the geometry is the same.
+    // Null shape for Kind::None. `previous` hands over its triangle tree when the geometry is the
+    // same, or has it refitted when only the geometry's vertices moved.
     static std::unique_ptr<BuiltShape> Build(const ColliderShape& wanted, BuiltShape* previous);
 };
 
