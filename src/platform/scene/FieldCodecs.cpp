@@ -14,9 +14,9 @@ void FieldCodec<bool>::Read(const json& j, bool& out, const LoadContext& ctx, co
     out = j.get<bool>();
 }
 
-template <std::integral T>
-requires(!std::same_as<T, bool>) void FieldCodec<T>::Read(const json& j, T& out, const LoadContext& ctx,
-                                                          const std::string& at) {
+namespace {
+template <class T>
+void ReadWholeNumber(const json& j, T& out, const LoadContext& ctx, const std::string& at) {
     if (!j.is_number_integer()) ctx.Expected(at, "a whole number", j);
     // Read unchecked, 4294967299 would wrap to 3.
     const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>()) : std::in_range<T>(j.get<int64_t>());
@@ -27,17 +27,26 @@ requires(!std::same_as<T, bool>) void FieldCodec<T>::Read(const json& j, T& out,
                      j);
     out = j.get<T>();
 }
+}  // namespace
 
-template struct FieldCodec<signed char>;
-template struct FieldCodec<unsigned char>;
-template struct FieldCodec<short>;
-template struct FieldCodec<unsigned short>;
-template struct FieldCodec<int>;
-template struct FieldCodec<unsigned>;
-template struct FieldCodec<long>;
-template struct FieldCodec<unsigned long>;
-template struct FieldCodec<long long>;
-template struct FieldCodec<unsigned long long>;
+// One definition per type: the web build's compiler matches no out-of-line member definition to a
+// constrained partial specialization.
+#define WHITTLE_WHOLE_NUMBER_CODEC(T)                                                                \
+    template <>                                                                                      \
+    void FieldCodec<T>::Read(const json& j, T& out, const LoadContext& ctx, const std::string& at) { \
+        ReadWholeNumber(j, out, ctx, at);                                                            \
+    }
+WHITTLE_WHOLE_NUMBER_CODEC(signed char)
+WHITTLE_WHOLE_NUMBER_CODEC(unsigned char)
+WHITTLE_WHOLE_NUMBER_CODEC(short)
+WHITTLE_WHOLE_NUMBER_CODEC(unsigned short)
+WHITTLE_WHOLE_NUMBER_CODEC(int)
+WHITTLE_WHOLE_NUMBER_CODEC(unsigned)
+WHITTLE_WHOLE_NUMBER_CODEC(long)
+WHITTLE_WHOLE_NUMBER_CODEC(unsigned long)
+WHITTLE_WHOLE_NUMBER_CODEC(long long)
+WHITTLE_WHOLE_NUMBER_CODEC(unsigned long long)
+#undef WHITTLE_WHOLE_NUMBER_CODEC
 
 namespace {
 
