@@ -32,14 +32,14 @@ list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "render/OffscreenContext\\.cpp$")
 
 add_library(whittle_platform OBJECT ${PLATFORM_SOURCES})
 target_include_directories(whittle_platform PUBLIC src ${CMAKE_BINARY_DIR}/generated)
-target_include_directories(whittle_platform SYSTEM PUBLIC
-    "${host_headers}" "${host_headers}/stb" "${web_prefix}/include/bullet" "${web_prefix}/include/SDL2")
+target_include_directories(whittle_platform SYSTEM PUBLIC "${host_headers}" "${host_headers}/stb")
+target_include_directories(whittle_platform SYSTEM PRIVATE "${web_prefix}/include/bullet" "${web_prefix}/include/SDL2")
 target_compile_definitions(whittle_platform PUBLIC
     GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL WHITTLE_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
 target_compile_options(whittle_platform PUBLIC ${web_flags} -Wall -Wextra -Wno-unused-parameter
     -Wno-deprecated-experimental-coroutine)
 target_link_options(whittle_platform PUBLIC ${web_flags} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576)
-target_link_libraries(whittle_platform PUBLIC
+target_link_libraries(whittle_platform PRIVATE
     "${web_prefix}/lib/libSDL2.a"
     "${web_prefix}/lib/libBulletDynamics.a" "${web_prefix}/lib/libBulletCollision.a" "${web_prefix}/lib/libLinearMath.a")
 if(WHITTLE_WEB_THREADS)

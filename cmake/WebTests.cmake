@@ -14,6 +14,8 @@ list(FILTER TEST_SOURCES EXCLUDE REGEX
     "tests/app/|tests/fuzz/|core/RefFailureTest|render/ShadowTest|window/GameWindowTest|render/GLRenderBackendTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
 add_executable(whittle_tests ${TEST_SOURCES})
 target_include_directories(whittle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# Tests may reach into a package's internal headers, and physics' include Bullet.
+target_include_directories(whittle_tests SYSTEM PRIVATE "${web_prefix}/include/bullet")
 target_link_libraries(whittle_tests PRIVATE whittle_game whittle_platform gtest gmock gtest_main)
 target_compile_definitions(whittle_tests PRIVATE WHITTLE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 # Synchronous instantiation: this emscripten would fetch() the file, which node takes for a URL.

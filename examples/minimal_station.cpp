@@ -31,14 +31,11 @@ using namespace whittle;
 // and Deactivate when the station asks for the next part.
 class PolishingManager : public PartManager {
 public:
-    int step = 4;      // the progress step it marks on the bar, 0 to 4
+    int step = 4;      // the progress step it marks on the bar (a ProgressStep), 0 to 4
     Ref<Object> tray;  // where the polished piece is handed over
     bool handedOver = false;
 
-    void Activate() override {
-        ProgressManager::singleton->ActivePart(step);
-        SetObjectsActive(true);
-    }
+    void Activate() override { ActivateStep(static_cast<ProgressStep>(step)); }
     void Deactivate() override { SetObjectsActive(false); }
     // A real station sends its piece to an inventory slot (`InventoryManager::AddObj`) and calls
     // `Manager::NextPart`; this one lays it on its tray.
@@ -56,7 +53,9 @@ WHITTLE_COMPONENT(PolishingManager) {
         .Field("step", &PolishingManager::step)
         .Field("tray", &PolishingManager::tray)
         .RequireReferences()
-        .Check([](const PolishingManager& m, const SceneCheck& s) { s.Within(m.step, 0, 4, "step", "the step"); });
+        .Check([](const PolishingManager& m, const SceneCheck& s) {
+            s.Within(m.step, 0, kProgressStepCount - 1, "step", "the step");
+        });
 }
 
 // The tool, on the piece: rubbing the piece with the pointer polishes it, and `complete` is the

@@ -43,14 +43,14 @@ private:
     void AimCarver(const vec3& screenPoint);
     Object& barGroup() const;
 
-    float move = 0;
-    float moveDelta = 0.1f;
+    float move = 0;          // movement done, in moveDelta units; finished at duration
+    float moveDelta = 0.1f;  // movement added per frame the pointer moves
     Ref<SkinnedMeshRenderer> renderer;
-    vec3 lastPoint{0};
+    vec3 lastPoint{0};  // screen pixels, the pointer at the previous frame
     // Shared by every carving controller: whichever switches on or off last moves the camera.
     static TweenHandle pos;
     static TweenHandle rotation;
-    vec3 mouseStartPos{0};
+    vec3 mouseStartPos{0};  // screen pixels, where the stroke is anchored
 };
 
 }  // namespace whittle

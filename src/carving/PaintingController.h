@@ -37,8 +37,8 @@ private:
     void Stamp(const RaycastHit& hit);
     void PoseCarver(const RaycastHit& hit);
 
-    vec3 tempNormal{0};
-    vec3 mouseFirstPosition{0};
+    vec3 tempNormal{0};          // smoothed surface normal, world, unit length
+    vec3 mouseFirstPosition{0};  // screen pixels, at the previous frame
     bool once = true;
 };
 

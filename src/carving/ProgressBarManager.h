@@ -18,7 +18,7 @@ public:
     Ref<ChangeCounter> counter;
     Ref<Object> doneButton;
     float maxCount = 1;                           // changed texels that count as fully painted; greater than 0
-    float percent = 0;                            // not capped at 1
+    float percent = 0;                            // changed texels / maxCount, from 0; not capped at 1
     std::vector<Ref<CarvingController>> carvers;  // at least one
 
     void Update() override;

@@ -26,7 +26,7 @@ public:
     Ref<SlicingManager> manager;
     bool active = false;  // steering allowed, once the knife has arrived
     bool useColor = false;
-    Color color{1, 1, 1, 1};
+    Color color{1, 1, 1, 1};  // RGBA, each in [0, 1]
     Ref<MeshRenderer> renderer;
     Ref<Warn> warn;
 

@@ -9,7 +9,7 @@ namespace whittle {
 class CameraFollow : public Component {
 public:
     Ref<Object> follow;
-    vec3 offset{0};  // followed position minus own position, taken anew at every enable
+    vec3 offset{0};  // followed position minus own position, world units, taken anew at every enable
 
     void OnEnable() override;
     void Update() override;

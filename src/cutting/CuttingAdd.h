@@ -9,7 +9,7 @@ namespace whittle {
 // first slot of the first pass scrolls the strip to it.
 class CuttingAdd : public Component {
 public:
-    std::vector<int> willAdd;
+    std::vector<int> willAdd;  // inventory slots, 0 to 9, handed over in order
 
     void OnTriggerEnter(Collider& other) override;
 

@@ -6,8 +6,7 @@
 namespace whittle {
 
 void CuttingManager::Activate() {
-    ProgressManager::singleton->ActivePart(kProgressStep);
-    SetObjectsActive(true);
+    ActivateStep(ProgressStep::Knife);
     follow->follow = followObj;
     follow->SetEnabled(true);
 }

@@ -4,7 +4,7 @@
 
 namespace whittle {
 
-// The knife level part: shows its objects, marks progress step 1 and has the camera follow the knife.
+// The knife level part: shows its objects, marks the knife's progress step and has the camera follow the knife.
 class CuttingManager : public PartManager {
 public:
     Ref<CameraFollow> follow;
@@ -12,8 +12,6 @@ public:
 
     void Activate() override;
     void Deactivate() override;
-
-    static constexpr int kProgressStep = 1;
 };
 
 }  // namespace whittle

@@ -14,8 +14,8 @@ public:
     Ref<Object> end;
     Ref<Image> bar;
     Ref<Object> brush;  // the knife
-    vec3 startPos{0};
-    vec3 endPos{0};
+    vec3 startPos{0};   // world position of `start`, world units
+    vec3 endPos{0};     // world position of `end`, world units
 
     void Start() override;
     void Update() override;

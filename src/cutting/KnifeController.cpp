@@ -28,8 +28,9 @@ void KnifeController::Steer() {
         return;
     }
     // Measured from the press point, so holding still above it keeps a steady climb.
-    vec3 target = Math::Up() * 0.03f * ySpeed * Screen::ToReferencePixels(Input::position().y - mouseFirstPosition.y);
-    calculatedYSpeed = target * 0.5f;
+    vec3 target =
+        Math::Up() * kClimbPerPixel * ySpeed * Screen::ToReferencePixels(Input::position().y - mouseFirstPosition.y);
+    calculatedYSpeed = target * kClimbShare;
     const float cap = glm::length(speed);
     if (glm::length(calculatedYSpeed) > cap) calculatedYSpeed = glm::normalize(calculatedYSpeed) * cap;
 }
@@ -41,7 +42,7 @@ void KnifeController::Travel() {
     const vec3 q = p0 + kStepShare * (p1 - p0);
     transform().SetPosition(q);
     slicePosition = (p0 + p1) * 0.5f;
-    lookAtPosition = q + (q - p0) * 10000.0f;
+    lookAtPosition = q + (q - p0) * kLookAhead;
     transform().LookAt(lookAtPosition, Math::Up());
 }
 

@@ -16,8 +16,8 @@ public:
     float deltaTime = 0.02f;  // seconds between steps, and what each step adds to the elapsed time
     AnimationCurve curve;     // displacement factor over the x distance from the pull point
     int totalCount = 0;       // no scene holds more pieces than objects (kMaxPieces)
-    int upcutedNum = 0;
-    int downCutedNum = 0;
+    int upcutedNum = 0;       // upper pieces still to be pulled, 0 or more
+    int downCutedNum = 0;     // lower pieces still to be pulled, 0 or more
 
     static constexpr int kMaxPieces = 100000;
 

@@ -15,7 +15,7 @@ class Image;
 // hide for `duration` seconds after every held frame.
 class PathFollow : public Component {
 public:
-    vec3 offset{0};  // from the path point, laid out for a screen 1440 pixels wide
+    vec3 offset{0};  // world units from the path point, laid out for a screen 1440 pixels wide
     Ref<BezierPath> path;
     float speed = 0.01f;  // path parameter per frame, not per second
     float time = 0;       // the current path parameter

@@ -12,18 +12,13 @@
 #include "table/InventoryManager.h"
 
 namespace whittle {
-namespace {
-constexpr int kProgressStep = 2;
-}  // namespace
-
 void SlicingManager::Start() {
     lastObjRenderer = lastObj->Get<MeshRenderer>();
     leafRenderer = leaf->Get<MeshRenderer>();
 }
 
 void SlicingManager::Activate() {
-    ProgressManager::singleton->ActivePart(kProgressStep);
-    SetObjectsActive(true);
+    ActivateStep(ProgressStep::Slicing);
     NextController();
     follow->follow = knife;
     follow->SetEnabled(true);

@@ -27,7 +27,7 @@ public:
     Ref<MeshRenderer> lastObjRenderer;
     Ref<Object> leaf;
     Ref<MeshRenderer> leafRenderer;
-    Color color{1, 1, 1, 1};
+    Color color{1, 1, 1, 1};  // RGBA, each in [0, 1]
     Ref<ElasticDeformer> noseDeformer;
 
     void Start() override;

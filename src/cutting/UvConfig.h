@@ -8,7 +8,7 @@ namespace whittle {
 class UvConfig : public Component {
 public:
     float startX = 0;  // not read
-    float startY = 0;  // added to the x of every column
+    float startY = 0;  // texture coordinates added to the x of every column
 
     void Start() override;
 };

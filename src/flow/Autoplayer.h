@@ -39,22 +39,22 @@ private:
     std::string PartName() const;
 
     Ref<Manager> managerRef_;
-    int part_ = -1;
-    int level_ = 0;
-    double partStart_ = 0;
-    double since_ = 0;  // last sign of progress: a scene, a part's start or end
+    int part_ = -1;         // the level part playing, -1 before the first
+    int level_ = 0;         // the player's level number, the "Level" setting
+    double partStart_ = 0;  // game seconds
+    double since_ = 0;      // last sign of progress: a scene, a part's start or end
     bool ended_ = false;
     bool levelCounted_ = false;
     std::string station_;
-    double length_ = 0;
+    double length_ = 0;  // game seconds the part's script runs
     std::vector<TimedPointerEvent> events_;
-    size_t next_ = 0;
+    size_t next_ = 0;  // index of the next event in events_
     bool held_ = false;
-    vec2 lastPosition_{0, 0};
+    vec2 lastPosition_{0, 0};  // screen pixels
     bool startShot_ = false, endShot_ = false;
     std::vector<std::string> shotsDue_;
     int levelsCompleted_ = 0;
-    double now_ = 0;
+    double now_ = 0;  // game seconds
 };
 
 }  // namespace whittle

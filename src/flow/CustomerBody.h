@@ -7,10 +7,10 @@ namespace whittle {
 // A scene component that dresses its own object as a customer when it wakes.
 class CustomerBody : public Component {
 public:
-    Color shirt = CustomerLook{}.shirt;
-    Color skin = CustomerLook{}.skin;
-    Color hair = CustomerLook{}.hair;
-    float height = CustomerLook{}.height;
+    Color shirt = CustomerLook{}.shirt;    // RGBA, each in [0, 1]
+    Color skin = CustomerLook{}.skin;      // RGBA, each in [0, 1]
+    Color hair = CustomerLook{}.hair;      // RGBA, each in [0, 1]
+    float height = CustomerLook{}.height;  // metres (world units)
 
     void Awake() override;
     CustomerLook look() const { return {shirt, skin, hair, height}; }

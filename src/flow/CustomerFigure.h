@@ -10,10 +10,10 @@ class World;
 
 // How a customer looks: the colours of shirt, skin and hair, and the height in metres.
 struct CustomerLook {
-    Color shirt{0.85f, 0.32f, 0.3f, 1};
-    Color skin{0.96f, 0.8f, 0.69f, 1};
-    Color hair{0.3f, 0.2f, 0.12f, 1};
-    float height = 1.7f;
+    Color shirt{0.85f, 0.32f, 0.3f, 1};  // RGBA, each in [0, 1]
+    Color skin{0.96f, 0.8f, 0.69f, 1};   // RGBA, each in [0, 1]
+    Color hair{0.3f, 0.2f, 0.12f, 1};    // RGBA, each in [0, 1]
+    float height = 1.7f;                 // metres (world units)
 };
 
 // A person made of primitives: capsule body with an apron, sphere head with two eyes and hair,

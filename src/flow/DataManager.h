@@ -27,8 +27,8 @@ public:
 private:
     Sequence NextLevelStream(bool loadLevelScene);
 
-    double startTime = 0;
-    double levelStartTime = 0;
+    double startTime = 0;       // game seconds at the last reported level part start
+    double levelStartTime = 0;  // game seconds at the last level start
     std::string aloneScene_;
     bool levelEnding_ = false;  // between a level's end and the next level scene's load
 };

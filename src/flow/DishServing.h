@@ -13,10 +13,10 @@ namespace whittle {
 class DishServing : public Component {
 public:
     Ref<Object> dish;
-    vec3 dishScale{1, 1, 1};  // the dish as the customer holds it
+    vec3 dishScale{1, 1, 1};  // local scale of the dish as the customer holds it
     std::vector<Ref<Object>> sides;
-    std::vector<vec3> sideOffsets;  // in the dish's space, one per side
-    std::vector<vec3> sideScales;   // in the dish's space, one per side
+    std::vector<vec3> sideOffsets;  // local positions in the dish's space, one per side
+    std::vector<vec3> sideScales;   // local scales in the dish's space, one per side
 
     void OnEnable() override;
 };

@@ -41,7 +41,7 @@ public:
 private:
     struct Limb {
         const Object* owner = nullptr;  // the object the rest pose was taken from
-        vec3 restPosition{0, 0, 0};
+        vec3 restPosition{0, 0, 0};     // local position, world units
         quat restRotation{1, 0, 0, 0};
     };
     enum Part { kBody, kHead, kLeftArm, kRightArm, kLeftLeg, kRightLeg, kPartCount };
@@ -58,10 +58,10 @@ private:
 
     std::map<std::string, bool> parameters_;
     Limb limbs_[kPartCount];
-    float walkWeight_ = 0;
-    float victoryWeight_ = 0;
-    float walkPhase_ = 0;     // radians, wrapped to one cycle
-    float victoryPhase_ = 0;  // radians, wrapped to one cycle
+    float walkWeight_ = 0;     // blend of the walk cycle, [0, 1]
+    float victoryWeight_ = 0;  // blend of the victory cycle, [0, 1]
+    float walkPhase_ = 0;      // radians, wrapped to one cycle
+    float victoryPhase_ = 0;   // radians, wrapped to one cycle
     bool atRest_ = true;
 };
 

@@ -14,7 +14,7 @@ public:
     float rate() const { return fps; }
 
 private:
-    float fps = 0;
+    float fps = 0;  // smoothed, frames per real second
 };
 
 }  // namespace whittle

@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 
 #include "flow/UIManager.h"
+#include "platform/core/StaticState.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/PublisherAnalytics.h"
 
@@ -41,6 +42,10 @@ void GameManager::ResetForTests() {
     OnLevelStart.Clear();
     _state = State::Paused;
 }
+
+namespace {
+[[maybe_unused]] const bool gameManagerResets = StaticState::Register(&GameManager::ResetForTests);
+}  // namespace
 
 WHITTLE_COMPONENT(GameManager) {
     type.Needs<UIManager>()

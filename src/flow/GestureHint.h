@@ -64,10 +64,10 @@ private:
     void Hide();
 
     bool shown_ = false;
-    double idleSince_ = 0;
+    double idleSince_ = 0;  // game seconds
     std::vector<float> last_;
     std::vector<float> now_;
-    vec3 restScale_{1};
+    vec3 restScale_{1};  // the hand's local scale at rest
     SequenceHandle gesture_;
     TweenHandle move_;
     TweenHandle press_;

@@ -12,7 +12,7 @@ namespace whittle {
 // each one's viewpoint.
 class Manager : public Component {
 public:
-    std::vector<float> waitTimes;
+    std::vector<float> waitTimes;  // seconds; [k] is the pause after level part k
     Ref<Object> startButton;
     Ref<Object> doneButton;
     std::vector<Ref<PartManager>> managers;
@@ -42,10 +42,10 @@ private:
     Sequence NextPartStream();
 
     Ref<PartManager> activeManager;
-    int nextLevel = 0;
-    int activatedPart_ = -1;
-    double activatedAt_ = 0;
-    bool ending_ = false;  // a part or the level is ending: further requests wait for the next part
+    int nextLevel = 0;        // index in `managers` of the next part, 0 to their count
+    int activatedPart_ = -1;  // index in `managers`, -1 before the first
+    double activatedAt_ = 0;  // game seconds
+    bool ending_ = false;     // a part or the level is ending: further requests wait for the next part
 };
 
 }  // namespace whittle

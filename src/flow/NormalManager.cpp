@@ -5,10 +5,7 @@
 
 namespace whittle {
 
-void NormalManager::Activate() {
-    ProgressManager::singleton->ActivePart(4);
-    SetObjectsActive(true);
-}
+void NormalManager::Activate() { ActivateStep(ProgressStep::Finishing); }
 
 void NormalManager::Deactivate() { SetObjectsActive(false); }
 

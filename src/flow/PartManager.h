@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "flow/ProgressStep.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -16,6 +17,8 @@ public:
 
 protected:
     void SetObjectsActive(bool active);
+    // The start of every Activate: marks the part's step on the progress bar, switches its objects on.
+    void ActivateStep(ProgressStep step);
 };
 
 }  // namespace whittle

@@ -1,5 +1,6 @@
 #include "flow/ProgressManager.h"
 
+#include "flow/ProgressStep.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Registry.h"
 
@@ -31,8 +32,8 @@ WHITTLE_COMPONENT(ProgressManager) {
         .Operation("Finish", &ProgressManager::Finish)
         .RequireReferences()
         .Check([](const ProgressManager& p, const SceneCheck& s) {
-            s.AtLeast(p.done, 4, "done", "(a marker for each finished step)");
-            s.AtLeast(p.active, 5, "active", "(a marker for each step)");
+            s.AtLeast(p.done, kProgressStepCount - 1, "done", "(a marker for each finished step)");
+            s.AtLeast(p.active, kProgressStepCount, "active", "(a marker for each step)");
         });
 }
 

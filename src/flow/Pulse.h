@@ -18,7 +18,7 @@ public:
 private:
     Sequence PulseStream();
 
-    vec3 rest_{1};
+    vec3 rest_{1};  // the object's own local scale
     TweenHandle tween_;
 };
 

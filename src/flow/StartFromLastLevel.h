@@ -12,7 +12,7 @@ public:
 private:
     Sequence StartLastLevel();
 
-    int lastLevel = 0;
+    int lastLevel = 0;  // build index of the stored scene, 1 or more
 };
 
 }  // namespace whittle

@@ -55,7 +55,7 @@ private:
     bool active = true;
     bool soundActive = true;
     bool timeStopped_ = false;
-    double timeScaleBefore_ = 1;
+    double timeScaleBefore_ = 1;  // the game's time scale, 1 is normal speed
 };
 
 }  // namespace whittle

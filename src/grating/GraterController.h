@@ -19,7 +19,7 @@ public:
     Ref<BezierPath> path;
     vec3 firstMousePosition{0, 0, 0};  // screen pixels, at the last press
     std::vector<Ref<Object>> gratedObjects;
-    int downCount = 0;
+    int downCount = 0;        // gratings so far, an index into `down` and `parts`
     std::vector<float> down;  // extra height after each number of gratings, world units
 
     void Update() override;

@@ -22,9 +22,9 @@ public:
     vec3 rotation{0, 0, 0};  // Euler degrees, the base turn when useRotation
     bool useRandomRotation = false;
     vec3 randStart{0, 0, 0};  // degrees per axis, both bounds included
-    vec3 randEnd{0, 0, 0};
-    bool active = false;     // the pointer is held
-    bool activeTwo = false;  // armed by the activator
+    vec3 randEnd{0, 0, 0};    // degrees per axis, at least randStart
+    bool active = false;      // the pointer is held
+    bool activeTwo = false;   // armed by the activator
 
     static constexpr int kGratingsToTable = 3;
     static constexpr double kEndDelay = 1.5;

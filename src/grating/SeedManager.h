@@ -10,7 +10,7 @@ class SeedManager : public Component {
 public:
     static Ref<SeedManager> singleton;
     float distance = 0;  // half-width of the band along world x, world units
-    float seedMass = 1;  // mass of the body a seed gets when it jumps
+    float seedMass = 1;  // mass of the body a seed gets when it jumps, physics mass units; above 0
 
     static constexpr float kJumpImpulse = 40;
 

@@ -12,11 +12,11 @@ class DropPlaceManager;
 // disabled (its own enabled flag) the pointer leaves the piece alone.
 class DragableController : public Component {
 public:
-    vec3 scale{1, 1, 1};
-    int id = 0;
-    vec3 offsetRotation{0, 0, 0};
-    int InventoryID = 0;
-    float upOffset = 0;
+    vec3 scale{1, 1, 1};           // world scale while held (the piece has no parent then)
+    int id = 0;                    // kind of piece; fits the places with the same id
+    vec3 offsetRotation{0, 0, 0};  // Euler degrees, relative to the place's rotation
+    int InventoryID = 0;           // inventory slot, 0 to 9
+    float upOffset = 0;            // world units above the drag point
 
     void OnPointerDown() override;
     void OnPointerDrag() override;

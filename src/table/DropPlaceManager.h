@@ -10,12 +10,12 @@ namespace whittle {
 class DropPlaceManager : public Component {
 public:
     Ref<Object> particle;
-    int id = 0;
+    int id = 0;  // kind of piece that fits, a DragableController id
     bool dropped = false;
-    Color ColorDropped{0.3f, 0.8f, 0.3f, 1};
-    Color ColorActive{1, 1, 1, 1};
-    Color ColorStay{0.5f, 0.5f, 0.5f, 1};
-    vec3 pigPosition{0, 0, 0};
+    Color ColorDropped{0.3f, 0.8f, 0.3f, 1};  // RGBA, each in [0, 1]
+    Color ColorActive{1, 1, 1, 1};            // RGBA, each in [0, 1]
+    Color ColorStay{0.5f, 0.5f, 0.5f, 1};     // RGBA, each in [0, 1]
+    vec3 pigPosition{0, 0, 0};                // Euler degrees: the table's world rotation to show this place
 
     void Activated();
     void Deactivated();
@@ -32,7 +32,7 @@ private:
     void Rest();
     void PutOnPlace(Object& obj, const vec3& offsetRotation);
 
-    Color color{1, 1, 1, 1};
+    Color color{1, 1, 1, 1};  // RGBA, each in [0, 1]
     bool activated = false;
 };
 

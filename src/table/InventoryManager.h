@@ -19,13 +19,13 @@ public:
 
     std::vector<Ref<Object>> objects;
     std::vector<Ref<Object>> objectsPosition;
-    std::vector<vec3> objectsScale;
+    std::vector<vec3> objectsScale;  // per slot: the piece's local scale on its anchor
     Ref<Object> canvas;
     static Ref<InventoryManager> singleton;
     std::vector<Ref<Object>> panels;
     Ref<ScrollRect> scrollRect;
     Ref<RectTransform> contentPanel;
-    float panelGap = 200;
+    float panelGap = 200;  // canvas pixels between neighbouring panels' centres
     std::vector<Ref<Object>> activePanels;
     std::vector<Ref<Image>> activeImages;
     Ease ease = Ease::OutQuad;

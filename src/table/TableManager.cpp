@@ -13,8 +13,7 @@ Ref<TableManager> TableManager::singleton;
 void TableManager::Awake() { ClaimSingleton(singleton, *this); }
 
 void TableManager::Activate() {
-    ProgressManager::singleton->ActivePart(3);
-    SetObjectsActive(true);
+    ActivateStep(ProgressStep::Table);
     if (beet.alive() && BeetPlace::singleton.alive()) BeetPlace::singleton->Receive(*beet);
     InventoryManager::singleton->ActivateDrag();
 }

@@ -71,7 +71,9 @@ void BrushController::CheckPoint() {
 }
 
 bool BrushController::PartingTest(const vec3& push) const {
-    if (activeBrushi < 0 || activeBrushi > 2 || !(push.z > 0)) return false;
+    // The smoothing brush never parts the piece; the three cutting brushes do.
+    if (activeBrushi < MeshDeformer::kFlatBrush || activeBrushi > MeshDeformer::kRoundedBrush || !(push.z > 0))
+        return false;
     bool passes = false;
     for (const Ref<Object>& point : *ActiveCheckPoints())
         if ((point->transform().position() + push).z > 0) passes = true;

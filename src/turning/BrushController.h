@@ -29,18 +29,18 @@ public:
     float speedX = 0;  // the same along x
     Ref<Object> center;
     vec3 mouseFirstPosition{0};  // screen pixels
-    vec3 startPoint{0};
+    vec3 startPoint{0};          // world position at set-up, world units
     Ref<MeshDeformer> meshDeformer;
     std::vector<Ref<Object>> brush;
     std::vector<Ref<Object>> brushPoint;
-    std::vector<float> lerpValues;
-    int activeBrushi = 0;
-    vec3 position{0};
-    float brushYDifference = 0;
+    std::vector<float> lerpValues;  // per brush index: the deformer's lerpValue, [0, 1]
+    int activeBrushi = 0;           // brush index, 0 to kBrushCount - 1
+    vec3 position{0};               // this frame's move before kMoveShare, world units
+    float brushYDifference = 0;     // screen pixels of vertical pointer travel this frame, slowed
     bool slowDown = false;
     bool Deforming = false;
-    std::vector<float> sizeX;
-    std::vector<float> brushDepth;
+    std::vector<float> sizeX;       // per brush index: half the brush width along x, world units
+    std::vector<float> brushDepth;  // per brush index: the deformer's depth factor, no unit
     Ref<Object> brushZeroCheckPointMain;
     Ref<Object> brushOneCheckPointMain;
     Ref<Object> brushTwoCheckPointMain;

@@ -23,6 +23,10 @@ class WoodTurningManager;
 // position parallel to world x.
 class MeshDeformer : public Component {
 public:
+    // In every record positions are world points in world units, `brushDistance` a radius about
+    // the turning axis and `brushXDistance` half the brush width (world units), `lerpValue` a share
+    // in [0, 1] and `depth` a factor of `brushXDistance`.
+
     // Flat brush: down to the brush radius across the brush width, with a sweep along the
     // trailing or leading corner of the brush.
     struct BrushZero {
@@ -102,20 +106,20 @@ public:
     static constexpr int kNeighbourColumns = 2000;
     static constexpr int kFlatBrush = 0, kPointedBrush = 1, kRoundedBrush = 2, kSmoothingBrush = 3;
 
-    vec3 rotateSpeed{0};  // degrees per second about the piece's own axes
-    Ref<Object> center;   // its world position fixes the turning axis, parallel to world x
-    Ref<Object> brush;    // the active brush point, set by the brush controller
-    vec3 brushPosition{0};
-    float brushDistance = 0;   // radius of the brush point about the turning axis
+    vec3 rotateSpeed{0};       // degrees per second about the piece's own axes
+    Ref<Object> center;        // its world position fixes the turning axis, parallel to world x
+    Ref<Object> brush;         // the active brush point, set by the brush controller
+    vec3 brushPosition{0};     // world position of `brush` at the last pass
+    float brushDistance = 0;   // radius of the brush point about the turning axis, world units
     float brushXDistance = 0;  // half the brush width along x, world units
-    float brushWidth = 0;      // the serial pull's allowance below the brush radius
+    float brushWidth = 0;      // the serial pull's allowance below the brush radius, world units
     float lerpValue = 0;       // share of the remaining cut a vertex travels per pass, [0, 1]
     Ref<MeshFilter> meshFilter;
     Ref<MeshCollider> meshCollider;
-    float brushDepth = 0;
+    float brushDepth = 0;  // depth factor of the shaped brushes, in brush half-widths
     Ref<DecalPainter> decal1;
     Ref<Object> paintDirection;  // its world x places the cut ring; the painted line ends at it
-    vec3 lastPaint{0};
+    vec3 lastPaint{0};           // world position of the last painted ring
     bool lastPainted = false;
     int type = 0;  // brush index of the kernel to run
 

@@ -17,10 +17,10 @@ public:
     Ref<Object> RightTop;
     Ref<Object> LeftBottom;
     Ref<Object> RightBottom;
-    vec3 LeftTopPosition{0};
-    vec3 RightTopPosition{0};
-    vec3 LeftBottomPosition{0};
-    vec3 RightBottomPosition{0};
+    vec3 LeftTopPosition{0};           // world units, taken at set-up
+    vec3 RightTopPosition{0};          // world units, taken at set-up
+    vec3 LeftBottomPosition{0};        // world units, taken at set-up
+    vec3 RightBottomPosition{0};       // world units, taken at set-up
     std::shared_ptr<Texture> texture;  // opaque pixels (alpha not 0) mark the target shape
 
     static Ref<Silhouette> singleton;

@@ -8,8 +8,7 @@
 namespace whittle {
 
 void WoodTurningManager::Activate() {
-    ProgressManager::singleton->ActivePart(kProgressStep);
-    SetObjectsActive(true);
+    ActivateStep(ProgressStep::Lathe);
     meshDeformer->SetEnabled(true);
 }
 

@@ -10,7 +10,6 @@ namespace whittle {
 class WoodTurningManager : public PartManager {
 public:
     static constexpr double kDoneButtonDelay = 3;
-    static constexpr int kProgressStep = 0;
     static constexpr int kSlot = 0;
 
     Ref<MeshDeformer> meshDeformer;

@@ -2,33 +2,16 @@
 
 #include <cmath>
 
-#include "flow/GameManager.h"
-#include "platform/scene/AssetCache.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/core/StaticState.h"
 #include "platform/scene/WorldSetup.h"
-#include "platform/services/Advertising.h"
-#include "platform/services/Haptics.h"
-#include "platform/services/ProgressionAnalytics.h"
-#include "platform/services/PublisherAnalytics.h"
-#include "platform/services/Sounds.h"
 #include "platform/settings/Settings.h"
 
 namespace whittle::test {
 
 void TestWorld::SetUp() {
-    Time::Reset();
-    Input::Reset();
-    Screen::SetSize(540, 960);
-    Random::Seed(1);
     data_ = std::make_unique<TempDataDir>();
-    Settings::Reload();
-    Advertising::Reset();
-    ProgressionAnalytics::Reset();
-    PublisherAnalytics::Reset();
-    Haptics::Reset();
-    Sounds::Reset();
-    GameManager::ResetForTests();
-    SceneManager::Reset();
+    // The clock, the pointer, the 540 x 960 screen, seed 1, the settings, the services' logs.
+    StaticState::ResetAll();
     Paths::SetAssetDir(WHITTLE_ASSET_DIR);
     world_ = std::make_unique<World>();
     WorldSetup::InstallSystems(*world_);

@@ -1,5 +1,7 @@
 #include "platform/core/Input.h"
 
+#include "platform/core/StaticState.h"
+
 namespace whittle {
 namespace {
 struct PointerState {
@@ -51,5 +53,9 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { state() = PointerState{}; }
+
+namespace {
+[[maybe_unused]] const bool inputResets = StaticState::Register(&Input::Reset);
+}  // namespace
 
 }  // namespace whittle

@@ -2,15 +2,23 @@
 
 #include <cmath>
 
+#include "platform/core/StaticState.h"
+
 namespace whittle {
 namespace {
+constexpr uint32_t kFirstSeed = 1;  // a fresh process's seed
+
 std::mt19937& generator() {
-    static std::mt19937 g(1);
+    static std::mt19937 g(kFirstSeed);
     return g;
 }
 }  // namespace
 
 void Random::Seed(uint32_t seed) { generator().seed(seed); }
+
+namespace {
+[[maybe_unused]] const bool generatorResets = StaticState::Register([] { generator().seed(kFirstSeed); });
+}  // namespace
 
 float Random::Range(float min, float max) {
     // 24 bits of the generator over [0, 1], both ends reachable; the same on every platform.

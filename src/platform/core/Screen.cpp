@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/StaticState.h"
+
 namespace whittle {
 namespace {
 struct ScreenSize {
@@ -20,5 +22,9 @@ void Screen::SetSize(int width, int height) { screen() = {width, height}; }
 float Screen::ToReferencePixels(float pixels) {
     return pixels * (static_cast<float>(kReferenceHeight) / static_cast<float>(std::max(height(), 1)));
 }
+
+namespace {
+[[maybe_unused]] const bool screenResets = StaticState::Register([] { screen() = ScreenSize{}; });
+}  // namespace
 
 }  // namespace whittle

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/StaticState.h"
+
 namespace whittle {
 namespace {
 // A clock that advances by equal steps counts them: after n steps of d it reads start + n × d,
@@ -64,5 +66,9 @@ void Time::Advance(double unscaledStep) {
 }
 
 void Time::Reset() { clock() = Clock{}; }
+
+namespace {
+[[maybe_unused]] const bool timeResets = StaticState::Register(&Time::Reset);
+}  // namespace
 
 }  // namespace whittle

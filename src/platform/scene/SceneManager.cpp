@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -58,5 +59,9 @@ void SceneManager::LoadScene(int buildIndex) {
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(scenes().build.scenes.size()); }
 int SceneManager::activeSceneBuildIndex() { return scenes().active; }
 void SceneManager::Reset() { scenes() = Scenes{}; }
+
+namespace {
+[[maybe_unused]] const bool scenesReset = StaticState::Register(&SceneManager::Reset);
+}  // namespace
 
 }  // namespace whittle

@@ -1,6 +1,7 @@
 #include "platform/services/Advertising.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 
 namespace whittle {
 namespace {
@@ -47,5 +48,9 @@ bool Advertising::initialized() { return sdk().initialized; }
 bool Advertising::hasKey() { return !sdk().key.empty(); }
 const std::vector<std::string>& Advertising::events() { return sdk().events; }
 void Advertising::Reset() { sdk() = Sdk{}; }
+
+namespace {
+[[maybe_unused]] const bool advertisingResets = StaticState::Register(&Advertising::Reset);
+}  // namespace
 
 }  // namespace whittle

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/StaticState.h"
 #include "platform/services/RecentEvents.h"
 
 namespace whittle {
@@ -33,5 +34,9 @@ int Haptics::count(HapticPattern pattern) {
 
 const std::deque<HapticPattern>& Haptics::played() { return cues().played.all(); }
 void Haptics::Reset() { cues() = Cues{}; }
+
+namespace {
+[[maybe_unused]] const bool hapticsResets = StaticState::Register(&Haptics::Reset);
+}  // namespace
 
 }  // namespace whittle

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/services/internal/JsonLines.h"
 #include "platform/services/RecentEvents.h"
@@ -53,5 +54,9 @@ std::string ProgressionAnalytics::Line(const ProgressionEvent& event) {
 }
 
 void ProgressionAnalytics::Reset() { progression() = Progression{}; }
+
+namespace {
+[[maybe_unused]] const bool progressionResets = StaticState::Register(&ProgressionAnalytics::Reset);
+}  // namespace
 
 }  // namespace whittle

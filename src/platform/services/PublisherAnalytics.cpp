@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/services/internal/JsonLines.h"
 #include "platform/services/RecentEvents.h"
@@ -113,5 +114,9 @@ std::string PublisherAnalytics::ShortText(const PublisherEvent& event) {
 }
 
 void PublisherAnalytics::Reset() { publisher() = Publisher{}; }
+
+namespace {
+[[maybe_unused]] const bool publisherResets = StaticState::Register(&PublisherAnalytics::Reset);
+}  // namespace
 
 }  // namespace whittle

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/StaticState.h"
 #include "platform/services/RecentEvents.h"
 
 namespace whittle {
@@ -29,5 +30,9 @@ void Sounds::SetPlayer(std::function<void(SoundCue)> player) { sounds().player =
 int Sounds::count(SoundCue cue) { return sounds().counts[static_cast<int>(cue)]; }
 const std::deque<SoundCue>& Sounds::played() { return sounds().played.all(); }
 void Sounds::Reset() { sounds() = SoundLog{}; }
+
+namespace {
+[[maybe_unused]] const bool soundsResets = StaticState::Register(&Sounds::Reset);
+}  // namespace
 
 }  // namespace whittle

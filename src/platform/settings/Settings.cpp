@@ -17,6 +17,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticState.h"
 #include "platform/settings/AtomicFile.h"
 
 namespace whittle {
@@ -199,6 +200,10 @@ void Settings::Reload() {
     store().inMemory = false;
     store().values.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool settingsReload = StaticState::Register(&Settings::Reload);
+}  // namespace
 
 void Settings::KeepInMemory() { loaded().inMemory = true; }
 
