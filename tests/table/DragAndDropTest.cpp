@@ -190,10 +190,11 @@ TEST_F(DragAndDrop, TheStripStepsAsideWhileItsLastPieceIsHeldAndComesBackWithIt)
     ExpectNear(pieces[9]->transform().position(), anchors[9]->transform().position(), 1e-5f);
     EXPECT_EQ(images[9]->fillAmount, 1);
 
+    DropPlaceManager& last = Place(3);  // the places' manager ends itself with the last drop
     Press(9);
     DragTo(AimAtPlace(3));
     Release(AimAtPlace(3));
-    EXPECT_TRUE(Place(3).dropped);
+    EXPECT_TRUE(last.dropped);
     StepSeconds(1);
     EXPECT_FALSE(strip->activeSelf());
 }
