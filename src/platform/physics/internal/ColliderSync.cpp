@@ -131,7 +131,7 @@ void ColliderSync::FollowAll() {
     followedChanges_ = Transform::changeCount();
 }
 
-void ColliderSync::FollowMoved() {
+void ColliderSync::FollowChanged() {
     if (membersChanged_) return FollowAll();
     if (followedChanges_ == Transform::changeCount() && !reshaped_) return;
     if (reshaped_ || !Transform::ChangedSince(followedChanges_, changedTransforms_)) {

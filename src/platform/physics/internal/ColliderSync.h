@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Transform.h"
 #include "platform/physics/internal/ColliderEntry.h"
 
 namespace whittle {
@@ -11,7 +12,6 @@ namespace whittle {
 class BodySimulation;
 class Collider;
 class Object;
-class Transform;
 struct BodyEntry;
 struct BulletWorlds;
 
@@ -39,8 +39,11 @@ public:
 
     // Every collider's shape, owner and pose read afresh.
     void FollowAll();
-    // Only the colliders whose transforms changed; nothing at all when no transform changed.
-    void FollowMoved();
+    // Only the colliders whose transforms changed; nothing at all when no transform changed (checked
+    // here, as every ray cast asks).
+    void FollowMoved() {
+        if (membersChanged_ || reshaped_ || followedChanges_ != Transform::changeCount()) FollowChanged();
+    }
     // Colliders without a body stand still in the simulation where their objects are.
     void PlaceSolids();
     // After the step: no body holds a replaced shape any more.
@@ -51,6 +54,7 @@ private:
     void LeaveWorlds(ColliderEntry& e);
     void ReplaceShape(ColliderEntry& e, const ColliderShape& wanted);
     void Follow(ColliderEntry& e);
+    void FollowChanged();
     void FollowUnder(const std::vector<const Transform*>& changed);
     void PlaceSolid(ColliderEntry& e);
 

@@ -12,10 +12,10 @@
 #include "platform/physics/internal/TriangleTrees.h"
 
 namespace whittle {
-
+namespace {
 // The nearest hit on each collider in the mask.
-struct RayQueries::Collector : btCollisionWorld::RayResultCallback {
-    Collector(const LayerMask& mask, bool all) : mask(mask), all(all) {}
+struct RayHits : btCollisionWorld::RayResultCallback {
+    RayHits(const LayerMask& mask, bool all) : mask(mask), all(all) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -46,16 +46,15 @@ struct RayQueries::Collector : btCollisionWorld::RayResultCallback {
     std::map<uint64_t, Hit> nearest;  // by join number, so ties resolve the same way every run
 };
 
-RayQueries::RayQueries(BulletWorlds& worlds, ColliderSync& colliders) : worlds_(worlds), colliders_(colliders) {}
-
-bool RayQueries::Cast(const Ray& ray, float maxDistance, Collector& hits, float& length) {
-    colliders_.FollowMoved();
+bool CastRay(BulletWorlds& worlds, ColliderSync& colliders, const Ray& ray, float maxDistance, RayHits& hits,
+             float& length) {
+    colliders.FollowMoved();
     const float dirLength = glm::length(ray.direction);
     if (!(dirLength > 0) || !(maxDistance >= 0)) return false;
-    if (worlds_.queries.getNumCollisionObjects() == 0) return false;
+    if (worlds.queries.getNumCollisionObjects() == 0) return false;
     // An endless ray ends just past the farthest collider.
     btVector3 mn, mx;
-    worlds_.queryBroadphase.getBroadphaseAabb(mn, mx);
+    worlds.queryBroadphase.getBroadphaseAabb(mn, mx);
     float reach = 0;
     for (int corner = 0; corner < 8; ++corner) {
         const vec3 p((corner & 1) ? mx.x() : mn.x(), (corner & 2) ? mx.y() : mn.y(), (corner & 4) ? mx.z() : mn.z());
@@ -64,15 +63,18 @@ bool RayQueries::Cast(const Ray& ray, float maxDistance, Collector& hits, float&
     length = std::min(maxDistance, reach + 1);
     const vec3 direction = ray.direction / dirLength;
     TriangleTrees::FinishBuilding();
-    worlds_.queries.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), hits);
+    worlds.queries.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), hits);
     return !hits.nearest.empty();
 }
+}  // namespace
+
+RayQueries::RayQueries(BulletWorlds& worlds, ColliderSync& colliders) : worlds_(worlds), colliders_(colliders) {}
 
 std::vector<RaycastHit> RayQueries::Hits(const Ray& ray, float maxDistance, const LayerMask& mask, bool all) {
-    Collector hits(mask, all);
+    RayHits hits(mask, all);
     float length = 0;
     std::vector<RaycastHit> out;
-    if (!Cast(ray, maxDistance, hits, length)) return out;
+    if (!CastRay(worlds_, colliders_, ray, maxDistance, hits, length)) return out;
     const vec3 direction = glm::normalize(ray.direction);
     std::vector<std::pair<float, uint64_t>> order;
     for (const auto& [serial, h] : hits.nearest) {

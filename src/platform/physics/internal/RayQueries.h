@@ -20,10 +20,6 @@ public:
     std::vector<RaycastHit> Hits(const Ray& ray, float maxDistance, const LayerMask& mask, bool all);
 
 private:
-    struct Collector;
-
-    bool Cast(const Ray& ray, float maxDistance, Collector& hits, float& length);
-
     BulletWorlds& worlds_;
     ColliderSync& colliders_;
 };
