@@ -42,8 +42,7 @@ void BodySimulation::LeaveWorld() {
         }
 }
 
-BodyEntry* BodySimulation::OwnerOf(const Collider& c) const {
-    if (byBody_.empty()) return nullptr;
+BodyEntry* BodySimulation::OwnerOnChain(const Collider& c) const {
     for (const Object* o = &c.object(); o; o = o->parentObject())
         if (const Rigidbody* rb = o->Get<Rigidbody>())
             if (auto it = byBody_.find(rb); it != byBody_.end()) return it->second;

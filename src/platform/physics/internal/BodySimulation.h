@@ -28,7 +28,7 @@ public:
     void LeaveWorld();
 
     // The body the collider belongs to: the nearest on its object's chain of parents.
-    BodyEntry* OwnerOf(const Collider& collider) const;
+    BodyEntry* OwnerOf(const Collider& collider) const { return byBody_.empty() ? nullptr : OwnerOnChain(collider); }
     // A collider's shape is about to go: no body may keep it, each one that had it is rebuilt.
     void DropShape(btCollisionShape* shape);
     // Every body wakes at the next step, as what it rested on may have changed.
@@ -38,6 +38,7 @@ public:
     void Step(float dt, const ColliderEntries& colliders);
 
 private:
+    BodyEntry* OwnerOnChain(const Collider& collider) const;
     std::vector<BodyEntry::Child> ChildrenOf(const BodyEntry& b, const btTransform& bodyPose,
                                              const ColliderEntries& colliders) const;
     void Rebuild(BodyEntry& b, std::vector<BodyEntry::Child> children);
