@@ -9,10 +9,12 @@ public:
 
     // The mesh's bounds.
     void FitToMesh(const std::shared_ptr<Mesh>& mesh) override;
-    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
 
 protected:
     Bounds WorldBounds() const override;
+
+private:
+    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
 };
 
 }  // namespace whittle

@@ -12,12 +12,12 @@ public:
 
     // Along the longest axis of the mesh's bounds.
     void FitToMesh(const std::shared_ptr<Mesh>& mesh) override;
-    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
 
 protected:
     Bounds WorldBounds() const override;
 
 private:
+    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
     int axis() const { return direction < 0 || direction > 2 ? 1 : direction; }
 };
 

@@ -7,6 +7,7 @@
 
 namespace whittle {
 
+class ColliderSync;
 class Mesh;
 struct ColliderShape;
 
@@ -22,9 +23,6 @@ public:
     // Fits the shape to a mesh in the object's local space.
     virtual void FitToMesh(const std::shared_ptr<Mesh>& mesh) = 0;
 
-    // The shape to build for the object's absolute scale; `needsConvex`: on a Rigidbody or a trigger.
-    virtual ColliderShape Shape(const vec3& absScale, bool needsConvex) = 0;
-
     void OnEnable() override;
     void OnDisable() override;
 
@@ -35,6 +33,13 @@ protected:
     vec3 WorldCenter() const;
     // Call after changing the shape from code, so that ray casts before the next step see it.
     void Reshaped() const;
+
+private:
+    // Only the physics reads the shape: its type is the package's own.
+    friend class ColliderSync;
+
+    // The shape to build for the object's absolute scale; `needsConvex`: on a Rigidbody or a trigger.
+    virtual ColliderShape Shape(const vec3& absScale, bool needsConvex) = 0;
 };
 
 }  // namespace whittle

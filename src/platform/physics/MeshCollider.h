@@ -26,12 +26,12 @@ public:
     // Rebuilds the shape (also nullptr then the same mesh again).
     void SetMesh(std::shared_ptr<Mesh> mesh);
     void FitToMesh(const std::shared_ptr<Mesh>& mesh) override { SetMesh(mesh); }
-    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
 
 protected:
     Bounds WorldBounds() const override;
 
 private:
+    ColliderShape Shape(const vec3& absScale, bool needsConvex) override;
     std::shared_ptr<Mesh> Source() const;
     void CopyGeometry();
 

@@ -31,7 +31,7 @@ public:
     void OnDisable() override;
 
 private:
-    friend class PhysicsWorld;
+    friend class BodySimulation;
 
     vec3 velocity_{0, 0, 0};
     vec3 angularVelocity_{0, 0, 0};
