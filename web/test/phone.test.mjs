@@ -53,23 +53,36 @@ const gameTime = (page) => page.evaluate(() => Module._whittle_game_time());
 const waitForPart = (page, part) =>
   page.waitForFunction((part) => Module._whittle_level_part() === part, { timeout, polling: 100 }, part);
 
+// The page steps up to twelve frames at a time, and on a busy machine a screenshot or a round trip
+// to the page takes a while. So the game stands still while a finger's touches go in (none is due
+// yet when it goes on: they start LEAD after the game time it stood at), and, with `still`, from the
+// finger's last touch until `steelIn` has taken its picture.
 async function play(page, finger, { still = false } = {}) {
+  await page.evaluate(() => Module.pauseMainLoop());
+  const late = await gameTime(page) + LEAD - finger.events[0].t;
+  if (late > 0) {
+    for (const e of finger.events) e.t += late;
+    finger.t += late;
+  }
   await playWithTouches(page, finger.events);
-  await (still ? holdStillAt : waitForGameTime)(page, finger.t, timeout);
+  if (still) await standStillFrom(page, finger.t);
+  await page.evaluate(() => Module.resumeMainLoop());
+  await waitForGameTime(page, finger.t, timeout);
 }
 
-// The page steps up to twelve frames at a time and a screenshot takes a while on a busy machine: the
-// game is held still from game time t, so the picture shows that moment. `steelIn` lets it go on.
+// From game time t on the game stands still, till `steelIn` lets it go on.
+const standStillFrom = (page, t) => page.evaluate((t) => {
+  const feed = Module.whittleBeforeInput;
+  Module.whittleBeforeInput = (time) => {
+    if (feed) feed(time);
+    if (time < t - 1e-6) return;
+    Module.whittleBeforeInput = feed;
+    Module.pauseMainLoop();
+  };
+}, t);
+
 async function holdStillAt(page, t) {
-  await page.evaluate((t) => {
-    const feed = Module.whittleBeforeInput;
-    Module.whittleBeforeInput = (time) => {
-      if (feed) feed(time);
-      if (time < t - 1e-6) return;
-      Module.whittleBeforeInput = feed;
-      Module.pauseMainLoop();
-    };
-  }, t);
+  await standStillFrom(page, t);
   await waitForGameTime(page, t, timeout);
 }
 
