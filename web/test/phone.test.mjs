@@ -53,37 +53,9 @@ const gameTime = (page) => page.evaluate(() => Module._whittle_game_time());
 const waitForPart = (page, part) =>
   page.waitForFunction((part) => Module._whittle_level_part() === part, { timeout, polling: 100 }, part);
 
-// The page steps up to twelve frames at a time, and on a busy machine a screenshot or a round trip
-// to the page takes a while. So the game stands still while a finger's touches go in (none is due
-// yet when it goes on: they start LEAD after the game time it stood at), and, with `still`, from the
-// finger's last touch until `steelIn` has taken its picture.
-async function play(page, finger, { still = false } = {}) {
-  await page.evaluate(() => Module.pauseMainLoop());
-  const late = await gameTime(page) + LEAD - finger.events[0].t;
-  if (late > 0) {
-    for (const e of finger.events) e.t += late;
-    finger.t += late;
-  }
+async function play(page, finger) {
   await playWithTouches(page, finger.events);
-  if (still) await standStillFrom(page, finger.t);
-  await page.evaluate(() => Module.resumeMainLoop());
   await waitForGameTime(page, finger.t, timeout);
-}
-
-// From game time t on the game stands still, till `steelIn` lets it go on.
-const standStillFrom = (page, t) => page.evaluate((t) => {
-  const feed = Module.whittleBeforeInput;
-  Module.whittleBeforeInput = (time) => {
-    if (feed) feed(time);
-    if (time < t - 1e-6) return;
-    Module.whittleBeforeInput = feed;
-    Module.pauseMainLoop();
-  };
-}, t);
-
-async function holdStillAt(page, t) {
-  await standStillFrom(page, t);
-  await waitForGameTime(page, t, timeout);
 }
 
 // The band of blue-white steel within a box of the screenshot (CSS pixels): its top, bottom and
@@ -92,7 +64,6 @@ async function holdStillAt(page, t) {
 async function steelIn(page, file, box) {
   const shot = await page.screenshot();
   writeFileSync(path.join(shots, file), shot);
-  await page.evaluate(() => Module.resumeMainLoop());
   return page.evaluate(async (png, box) => {
     const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
     const scale = picture.width / innerWidth;
@@ -144,7 +115,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
 
   // The lathe: the white blade stands under the wood. Press it and push it up a third of the way
   // to the wood: it goes as far for the finger as on the 540x960 screen.
-  await holdStillAt(page, await gameTime(page) + 2.5);  // the camera's move
+  await waitForGameTime(page, await gameTime(page) + 2.5, timeout);  // the camera's move
   const below = { x: width * 0.25, y: height * 0.55, width: width * 0.5, height: height * 0.3 };
   const blade = await steelIn(page, 'lathe-before.png', below);
   assert.ok(blade, 'the lathe\'s blade shows under the wood');
@@ -152,7 +123,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
   const finger = new Finger(await gameTime(page) + LEAD);
   finger.down(press);
   finger.move([press[0], press[1] - 40]);
-  await play(page, finger, { still: true });
+  await play(page, finger);
   const pushed = await steelIn(page, 'lathe-pushed.png', below);
   const followed = (blade.top - pushed.top) / 40;
   assert.ok(Math.abs(followed / REFERENCE_FOLLOW - 1) < 0.2,
@@ -170,7 +141,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
   await waitForPart(page, 2);
 
   // The knife runs along the cucumber by itself; a finger held above where it pressed lifts it.
-  await holdStillAt(page, await gameTime(page) + 0.6);
+  await waitForGameTime(page, await gameTime(page) + 0.6, timeout);
   const left = { x: 0, y: height * 0.15, width: width * 0.45, height: height * 0.45 };
   const knife = await steelIn(page, 'knife-before.png', left);
   assert.ok(knife, 'the knife shows by the cucumber');
@@ -179,7 +150,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
   steer.down(at);
   steer.move([at[0], at[1] - 70]);
   steer.hold(0.6);
-  await play(page, steer, { still: true });
+  await play(page, steer);
   const lifted = await steelIn(page, 'knife-lifted.png', left);
   assert.ok(lifted && lifted.top < knife.top - 10, `the knife rose with the finger: from ${knife.top} to ${lifted?.top}`);
   steer.events = [];
