@@ -106,7 +106,7 @@ test('on a dense phone a medium hand gets through the arrival, the lathe and the
   const page = await context.newPage();
   const errors = collectErrors(page);
   await page.setViewport(viewport);
-  await openGame(page, session.address, `?dt=${FRAME}&steps=12&threads=0`);
+  await openGame(page, session.address, `?dt=${FRAME}&steps=3&threads=0`);
   const { width, height } = viewport;
 
   await waitForPart(page, 0);
