@@ -23,7 +23,8 @@ inline std::vector<std::string> PublisherRoad() {
     std::vector<std::string> road;
     for (const auto& e : PublisherAnalytics::events()) {
         std::string line = e.event;
-        if (e.event != "game_start") line += " " + std::to_string(e.level) + "/" + std::to_string(e.attempt);
+        if (e.event != "game_start")
+            line.append(" ").append(std::to_string(e.level)).append("/").append(std::to_string(e.attempt));
         if (!e.missionType.empty()) line += " type " + e.missionType;
         if (!e.missionName.empty()) line += " name " + e.missionName;
         road.push_back(line);
