@@ -22,6 +22,7 @@ void ScreenFade::Run(float from, float to, double seconds) {
     tween.targetLife = life_;
     tween.apply = [this, from, to](float eased) { cover_ = from + (to - from) * eased; };
     tween.duration = seconds;
+    tween.ease = Ease::InOutQuad;
     runner_.Add(std::move(tween));
 }
 

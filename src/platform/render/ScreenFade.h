@@ -6,7 +6,8 @@
 namespace whittle {
 
 // How much of the screen a flat colour covers over a scene switch: it rises to full cover in
-// kOutSeconds, stays full while the next scene loads, and falls away in kInSeconds. The curves are
+// kOutSeconds, stays full while the next scene loads, and falls away in kInSeconds, both in-out
+// quadratic (out-quad would clear most of the new scene in its first few frames). The curves are
 // tweens of a runner of its own, advanced by the real seconds between the frames shown, so the
 // game's tweens and its time never see them.
 class ScreenFade {
