@@ -23,7 +23,7 @@ LoadCurtain::~LoadCurtain() { world_.HoldLoads(false); }
 bool LoadCurtain::holding() const { return world_.loadHeld(); }
 
 void LoadCurtain::AfterStep(bool drawn) {
-    if (!holding() || coverShown_) return;
+    if (!holding()) return;
     last_ = clock_();
     if (!drawn) {
         fade_.Cover();

@@ -46,7 +46,7 @@ struct CurtainRun {
     std::vector<Switcher::Load> loads;
 };
 
-CurtainRun PlayThroughSwitches(World& world, bool window, long frames) {
+CurtainRun PlayThroughSwitches(World& world, bool window, long frames, bool drawn = true) {
     double now = 100;  // real seconds
     std::optional<LoadCurtain> curtain;
     if (window) curtain.emplace(world, nullptr, [&now] { return now; });
@@ -58,7 +58,7 @@ CurtainRun PlayThroughSwitches(World& world, bool window, long frames) {
         world.Step(*pacer.Next(true, now));
         run.stepTimes.push_back(Time::time());
         if (curtain) {
-            curtain->AfterStep();
+            curtain->AfterStep(drawn);
             if (curtain->holding()) {
                 int held = 0;
                 for (; !curtain->HeldFrame(); ++held) now += kCurtainFrame;
@@ -93,6 +93,15 @@ TEST_F(LoadCurtainTest, TheLoadRunsUnderFullCoverAndTheNewSceneComesUpWithinTheF
         EXPECT_EQ(run.covers[at - 1 + inFrames], 0.0f) << "clear within " << ScreenFade::kInSeconds << " s";
     }
     EXPECT_LT(ScreenFade::kOutSeconds + ScreenFade::kInSeconds, 0.5);
+}
+
+TEST_F(LoadCurtainTest, AfterAnUndrawnStepTheCoverComesAtOnceAndIsShownBeforeTheLoad) {
+    const CurtainRun run = PlayThroughSwitches(world(), true, 120, false);
+    ASSERT_EQ(run.loads.size(), kSwitchFrames.size());
+    for (size_t i = 0; i < kSwitchFrames.size(); ++i) {
+        EXPECT_EQ(run.heldFrames[i], 1) << "no picture to fade from";
+        EXPECT_EQ(run.loads[i].cover, 1.0f);
+    }
 }
 
 TEST_F(LoadCurtainTest, GameTimeAndTheLoadsAreTheSameWithAndWithoutAWindow) {
