@@ -53,6 +53,11 @@ void ScreenCover::Keep(int width, int height) {
 
 void ScreenCover::PutBack() {
     if (!state_->framebuffer) return;
+    // A page's drawing buffer is cleared lazily after it was shown, at its first clear or draw, so
+    // a blit into it before that would be wiped.
+    glBindFramebuffer(GL_FRAMEBUFFER, backend_.target());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     State::Blit(state_->framebuffer.id(), backend_.target(), state_->width, state_->height);
 }
 
