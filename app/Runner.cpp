@@ -1,11 +1,13 @@
 #include "Runner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "OnDemandBackend.h"
 #include "flow/DataManager.h"
@@ -19,6 +21,7 @@
 #include "platform/render/GLRenderBackend.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenCover.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldSetup.h"
@@ -27,12 +30,14 @@
 #include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/GameSound.h"
+#include "platform/window/LoadCurtain.h"
 
 namespace whittle {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 10;
 constexpr double kLongestFrame = 0.1;  // a stall (debugger, dragging the window) is not a leap
 constexpr int kRestingWaitMilliseconds = 250;
+constexpr auto kHeldFrame = std::chrono::microseconds(16'667);  // a fade's frames without vsync (Xvfb)
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "whittle: %s\n", line.c_str());
@@ -71,6 +76,16 @@ bool IsLaunchScene(const std::string& assetPath) {
 int Stall(const std::string& line) {
     std::fprintf(stderr, "whittle: autoplay: %s\n", line.c_str());
     return 1;
+}
+
+// The fade over a scene switch, up to and with its load: the world stands still meanwhile.
+void ShowSwitch(GameWindow& window, LoadCurtain& curtain) {
+    auto next = std::chrono::steady_clock::now();
+    while (!curtain.HeldFrame()) {
+        window.Present();
+        next += kHeldFrame;
+        std::this_thread::sleep_until(next);
+    }
 }
 
 int SaveScreenshot(const GLRenderBackend& gl, const std::string& file) {
@@ -243,13 +258,15 @@ int Runner::RunWindow() {
     // The built-in player keeps the fixed frame time, so it plays as it does headless.
     // So does a recorded session, which then replays headless frame for frame.
     FramePacer pacer(options_.dt, kLongestFrame, options_.autoplay || recorder_.open());
-    int code = WindowLoop(*window, world, pacer, fps, glBackend);
+    ScreenCover cover(*glBackend);
+    LoadCurtain curtain(world, &cover, [&window] { return window->Seconds(); });
+    int code = WindowLoop(*window, world, pacer, fps, glBackend, curtain);
     if (std::string problem; recorder_.open() && !recorder_.Save(problem)) return Fail(problem);
     return code;
 }
 
 int Runner::WindowLoop(GameWindow& window, World& world, FramePacer& pacer, FpsCounter& fps,
-                       const GLRenderBackend* glBackend) {
+                       const GLRenderBackend* glBackend, LoadCurtain& curtain) {
     for (long f = 0;;) {
         if (!window.PollEvents()) return 0;
         std::optional<double> step = pacer.Next(window.shown(), window.Seconds());
@@ -262,6 +279,11 @@ int Runner::WindowLoop(GameWindow& window, World& world, FramePacer& pacer, FpsC
         if (pacer.realGap() > 0) fps.Tick(pacer.realGap());
         world.Step(*step);
         ++f;
+        curtain.AfterStep();
+        if (curtain.holding()) {
+            ShowSwitch(window, curtain);
+            pacer.Restart();
+        }
         if (options_.autoplay)
             if (auto over = AfterAutoplayFrame(glBackend)) return *over;
         bool lastFrame = options_.frames ? f >= *options_.frames
@@ -269,6 +291,7 @@ int Runner::WindowLoop(GameWindow& window, World& world, FramePacer& pacer, FpsC
         if (lastFrame && !options_.screenshot.empty()) {
             if (int code = SaveScreenshot(*glBackend, options_.screenshot)) return code;
         }
+        curtain.DrawOver();  // after the shots, which keep the game's own picture
         window.Present();
         if (lastFrame) return 0;
     }

@@ -15,6 +15,7 @@ class FpsCounter;
 class FramePacer;
 class GameWindow;
 class GLRenderBackend;
+class LoadCurtain;
 class OnDemandBackend;
 class World;
 
@@ -31,7 +32,7 @@ private:
     int RunWindow();
     // The window's frames until it is closed or the run's frames or seconds are over.
     int WindowLoop(GameWindow& window, World& world, FramePacer& pacer, FpsCounter& fps,
-                   const GLRenderBackend* glBackend);
+                   const GLRenderBackend* glBackend, LoadCurtain& curtain);
     // Checks what the run was given (input script, build list); an exit code when it is wrong.
     std::optional<int> Prepare(InputScript& script);
     // The data folder, settings, seed, screen and clock: only once nothing else can fail first,

@@ -11,7 +11,7 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp
 # These start the desktop binary or the tools as processes, draw through EGL, run the fuzz targets'
 # corpus (built for the desktop) or need death tests (a forked process); a page has none of these.
 list(FILTER TEST_SOURCES EXCLUDE REGEX
-    "tests/app/|tests/fuzz/|core/RefFailureTest|render/ShadowTest|window/GameWindowTest|render/GLRenderBackendTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
+    "tests/app/|tests/fuzz/|core/RefFailureTest|render/ShadowTest|window/GameWindowTest|render/GLRenderBackendTest|render/ScreenCoverTest|paint/PaintRenderTest|slice/SliceScreenshotTest|slice/SliceMeshToolTest|turning/LathePassToolTest")
 add_executable(whittle_tests ${TEST_SOURCES})
 target_include_directories(whittle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # Tests may reach into a package's internal headers, and physics' include Bullet.
@@ -20,6 +20,8 @@ target_link_libraries(whittle_tests PRIVATE whittle_game whittle_platform gtest 
 target_compile_definitions(whittle_tests PRIVATE WHITTLE_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 # Synchronous instantiation: this emscripten would fetch() the file, which node takes for a URL.
 target_link_options(whittle_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+# The window's scene-switch cover links WebGL 2 calls (a blit); no test under node makes them.
+target_link_options(whittle_tests PRIVATE -sMAX_WEBGL_VERSION=2)
 add_test(NAME whittle_tests COMMAND node "$<TARGET_FILE:whittle_tests>")
 
 # Level 1 under node, step by step, to hold against BM_LevelOneStep without a browser.

@@ -15,11 +15,13 @@
 #include "platform/render/GLRenderBackend.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenCover.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/WorldSetup.h"
 #include "platform/settings/Settings.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/LoadCurtain.h"
 #include "platform/window/WebCanvas.h"
 #include "platform/window/WebHaptics.h"
 #include "platform/window/WebSound.h"
@@ -68,7 +70,9 @@ bool WebGame::Start() {
         sound_ = std::make_unique<WebSound>();
         world_ = std::make_unique<World>();
         WorldSetup::InstallSystems(*world_);
+        cover_ = std::make_unique<ScreenCover>(*gl);
         render_ = &world_->AddSystem<RenderSystem>(std::move(gl));
+        curtain_ = std::make_unique<LoadCurtain>(*world_, cover_.get(), [this] { return window_->Seconds(); });
         undrawn_ = std::make_unique<NullRenderBackend>();
         stepsPerFrame_ = std::clamp(EM_ASM_INT({ return Module.whittleStepsPerFrame | 0; }), 1, kMostStepsPerFrame);
         // Step 1 reads the pointer: the page's script hook first, then the queued browser events.
@@ -87,12 +91,21 @@ void WebGame::Frame() {
     // The page lays the canvas out between animation frames: one fit a frame sees every change,
     // where one a step would ask the page for its layout again in every step.
     WebCanvas::Fit();
+    // A scene switch: the fade's frames come first, without a step; the one after the full cover
+    // was shown runs the load (the cover stays on the page meanwhile) and steps on.
+    if (curtain_->holding()) {
+        if (!window_->shown() || !curtain_->HeldFrame()) return;
+        pacer_.Restart();
+    }
     // A hidden page steps and draws nothing; shown again, it goes on with one ordinary step.
     const std::optional<double> next = pacer_.Next(window_->shown(), window_->Seconds());
     if (!next) return;
     const double step = *next;
-    for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
-    world_->Step(step);
+    for (int i = 1; i < stepsPerFrame_ && !world_->loadHeld(); ++i) StepUndrawn(step);
+    const bool drawn = !world_->loadHeld();
+    if (drawn) world_->Step(step);
+    curtain_->AfterStep(drawn);
+    curtain_->DrawOver();
     ++frames_;
 }
 

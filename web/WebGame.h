@@ -13,6 +13,8 @@ class WebHaptics;
 class WebSound;
 class RenderSystem;
 class RenderBackend;
+class ScreenCover;
+class LoadCurtain;
 
 // The game in a page: the browser calls Frame once per animation frame instead of a blocking
 // loop. With a fixed frame time (?dt= on the page) every frame is one step of it, so a scripted
@@ -41,6 +43,8 @@ private:
     std::unique_ptr<World> world_;
     RenderSystem* render_ = nullptr;
     std::unique_ptr<RenderBackend> undrawn_;
+    std::unique_ptr<ScreenCover> cover_;
+    std::unique_ptr<LoadCurtain> curtain_;  // a scene switch behind a short fade; goes first
     int stepsPerFrame_ = 1;
     std::vector<double> stepMilliseconds_;
     FramePacer pacer_;

@@ -46,6 +46,7 @@ World& World::current() {
 bool World::exists() { return currentWorld != nullptr; }
 
 void World::Step(double unscaledStep) {
+    if (loadHeld_) RunPendingLoad();  // still held from the last frame
     Time::Advance(unscaledStep);
     if (inputFeed_) inputFeed_();
     Input::BeginFrame();
@@ -59,13 +60,18 @@ void World::Step(double unscaledStep) {
     for (auto& s : systems_) s->Render();
     sequences_.RunEndOfFramePhase();
     FreeDestroyed();
-    if (pendingLoad_) {
-        auto load = std::move(pendingLoad_);
-        pendingLoad_ = nullptr;
-        load();
-        ++loadsRun_;
-        FreeDestroyed();
-    }
+    if (holdLoads_ && pendingLoad_) loadHeld_ = true;
+    else RunPendingLoad();
+}
+
+void World::RunPendingLoad() {
+    loadHeld_ = false;
+    if (!pendingLoad_) return;
+    auto load = std::move(pendingLoad_);
+    pendingLoad_ = nullptr;
+    load();
+    ++loadsRun_;
+    FreeDestroyed();
 }
 
 void World::StartComponents() {

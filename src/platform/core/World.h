@@ -47,6 +47,13 @@ public:
     void RequestLoad(std::function<void()> load);
     // Requested loads that have run, so a frame that loaded can be told apart.
     uint64_t loadsRun() const { return loadsRun_; }
+    // A window holds a requested load back from the end of its frame, to cover the screen before
+    // the long frame comes; it runs it with RunPendingLoad before the next step, which would run it
+    // first otherwise. Nothing of the game happens in between, so game time is as without.
+    void HoldLoads(bool hold) { holdLoads_ = hold; }
+    bool loadHeld() const { return loadHeld_; }
+    // Runs a requested load now, held or not.
+    void RunPendingLoad();
     // Ends every live object but those kept across loads.
     void EndScene();
 
@@ -117,6 +124,8 @@ private:
     TweenRunner tweens_;
     std::function<void()> pendingLoad_;
     uint64_t loadsRun_ = 0;
+    bool holdLoads_ = false;
+    bool loadHeld_ = false;  // asked for in the last step and not run yet
     std::function<void()> inputFeed_;
     bool somethingDied_ = false;
 };

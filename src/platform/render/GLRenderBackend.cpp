@@ -556,6 +556,7 @@ GLRenderBackend::GLRenderBackend() : state_(std::make_unique<State>()) {}
 GLRenderBackend::~GLRenderBackend() = default;
 
 void GLRenderBackend::SetTarget(unsigned framebuffer) { state_->target = framebuffer; }
+unsigned GLRenderBackend::target() const { return state_->target; }
 long GLRenderBackend::uploads() const { return state_->uploads; }
 
 void GLRenderBackend::DrawFrame(const RenderFrame& frame) {
@@ -573,6 +574,17 @@ void GLRenderBackend::DrawFrame(const RenderFrame& frame) {
     s.DrawOverlay(frame);
     glBindVertexArray(0);
     if (++s.frames % 120 == 0) s.ForgetExpired();
+}
+
+void GLRenderBackend::DrawOver(const std::vector<OverlayBatch::Draw>& overlay, int width, int height) {
+    RenderFrame frame;
+    frame.width = width;
+    frame.height = height;
+    frame.overlay = &overlay;
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->target);
+    glViewport(0, 0, width, height);
+    state_->DrawOverlay(frame);
+    glBindVertexArray(0);
 }
 
 std::vector<uint8_t> GLRenderBackend::ReadPixels(int width, int height) const {

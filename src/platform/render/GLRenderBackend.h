@@ -17,8 +17,11 @@ public:
     ~GLRenderBackend() override;
 
     void DrawFrame(const RenderFrame& frame) override;
+    // Overlay triangles over what the target holds now, without clearing it.
+    void DrawOver(const std::vector<OverlayBatch::Draw>& overlay, int width, int height);
     // The framebuffer to draw into; 0 is the window's.
     void SetTarget(unsigned framebuffer);
+    unsigned target() const;
     // RGBA8 pixels of the target, row 0 at the bottom.
     std::vector<uint8_t> ReadPixels(int width, int height) const;
     long uploads() const;  // mesh and texture uploads so far

@@ -7,8 +7,7 @@ namespace whittle {
 std::optional<double> FramePacer::Next(bool shown, double now) {
     resting_ = !shown;
     if (!shown) {
-        last_.reset();
-        realGap_ = 0;
+        Restart();
         return std::nullopt;
     }
     realGap_ = last_ ? now - *last_ : 0;
@@ -16,6 +15,11 @@ std::optional<double> FramePacer::Next(bool shown, double now) {
     last_ = now;
     if (first || fixed_) return first_;
     return std::clamp(realGap_, kShortest, longest_);
+}
+
+void FramePacer::Restart() {
+    last_.reset();
+    realGap_ = 0;
 }
 
 }  // namespace whittle

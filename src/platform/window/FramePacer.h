@@ -15,6 +15,9 @@ public:
 
     // The step for a frame at real time `now`, or none when the window is not shown.
     std::optional<double> Next(bool shown, double now);
+    // The next frame steps `first`, as after a rest: the real time a scene switch spent behind
+    // its cover is no leap.
+    void Restart();
     // Real seconds between the last two frames shown in a row; 0 after the first and after a rest.
     double realGap() const { return realGap_; }
     bool resting() const { return resting_; }
