@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Sequence.h"
@@ -60,6 +63,11 @@ public:
     template <class T>
     T* Get() const;
 
+    // Makes a component of type T, as Object::Add and the scene's types do. Step 5 leaves out one
+    // whose Update is still the empty one of this class; a component made any other way is called.
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args);
+
 private:
     friend class Object;
     friend class World;
@@ -69,7 +77,20 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool hasOwnUpdate_ = true;
 };
+
+// T's Update is the one it inherits from Component: the name finds Component's own member. Overloads
+// of Update make the name ambiguous, and such a type counts as having its own.
+template <class T>
+concept InheritsEmptyUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+
+template <class T, class... Args>
+std::unique_ptr<T> Component::Make(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->hasOwnUpdate_ = !InheritsEmptyUpdate<T>;
+    return component;
+}
 
 }  // namespace whittle
 
