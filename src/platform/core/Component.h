@@ -27,8 +27,9 @@ public:
     virtual void OnEnable() {}
     // Once, in step 2 of the first frame that begins with it enabled.
     virtual void Start() {}
-    // Every frame in step 5 while it is enabled and started, in Awake order.
-    virtual void Update() {}
+    // Every frame in step 5 while it is enabled and started, in Awake order; a type that keeps
+    // this empty one is left out (Make).
+    virtual void Update();
     // At once, inside the call that disables it, switches its object off or destroys it.
     virtual void OnDisable() {}
     // Once, when it or its object is destroyed (or its scene ends), if it was ever awoken.

@@ -85,16 +85,15 @@ void World::StartComponents() {
 }
 
 void World::UpdateComponents() {
-    if (whoUpdatesChanges() != listedChanges_) ListUpdating();
+    if (activityChanges_ != listedActivity_) ListUpdating();
     // The list holds while no update changes who updates; from a change on, each is checked.
-    const uint64_t listed = listedChanges_;
-    size_t updated = 0;
-    for (Component* c : updating_) {
-        if (whoUpdatesChanges() != listed) break;
-        c->Update();
-        ++updated;
-    }
-    if (whoUpdatesChanges() != listed) UpdateFrom(updated == 0 ? 0 : updatingPlaces_[updated - 1] + 1);
+    const uint64_t listed = listedActivity_;
+    const auto end = updating_.end();
+    auto next = updating_.begin();
+    while (next != end && activityChanges_ == listed) (*next++)->Update();
+    if (activityChanges_ == listed) return;
+    const size_t updated = next - updating_.begin();
+    UpdateFrom(updated == 0 ? 0 : updatingPlaces_[updated - 1] + 1);
 }
 
 void World::UpdateFrom(size_t awakeIndex) {
@@ -112,7 +111,7 @@ void World::ListUpdating() {
         updating_.push_back(awakeOrder_[i]);
         updatingPlaces_.push_back(i);
     }
-    listedChanges_ = whoUpdatesChanges();
+    listedActivity_ = activityChanges_;
 }
 
 bool World::Updates(const Component& c) { return c.hasOwnUpdate_ && c.alive() && c.started_ && c.isActiveAndEnabled(); }

@@ -72,6 +72,7 @@ public:
 private:
     friend class Object;
     friend class Component;
+    friend class Transform;
 
     // What Object::SetActive, Component::SetEnabled and Object::AddComponent ask of the world.
     void ChangeActive(Object& object, bool active);
@@ -90,11 +91,9 @@ private:
     void ListUpdating();
     static bool Updates(const Component& c);
     void NoteAwoken(Component& c);
-    // Something that decides who updates changed: activity, enabled flags, starts, deaths.
+    // Something that decides who updates changed: activity, parents (Transform::SetParent tells),
+    // enabled flags, starts, deaths.
     void ActivityChanged() { ++activityChanges_; }
-    // Rises with every such change and with every change of parent; both counts only rise, so
-    // their sum is one number to compare per update.
-    uint64_t whoUpdatesChanges() const { return activityChanges_ + Transform::parentChanges(); }
     void Wake(Object& root);
     void Sleep(Object& root);
     void CollectChanged(Object& root, std::vector<Object*>& out) const;
@@ -105,12 +104,12 @@ private:
     std::vector<Component*> awakeOrder_;
     std::vector<Component*> unstarted_;  // awoken and not started, in Awake order
     // The components that update this frame, in Awake order, and beside them their places in
-    // the Awake order; valid while whoUpdatesChanges() is still `listedChanges_`. The places are
+    // the Awake order; valid while no activity changed since they were listed. The places are
     // apart so that the walk reads only the pointers, as a plain loop over components would.
     std::vector<Component*> updating_;
     std::vector<size_t> updatingPlaces_;
     uint64_t activityChanges_ = 0;
-    uint64_t listedChanges_ = ~uint64_t(0);
+    uint64_t listedActivity_ = ~uint64_t(0);
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<std::type_index> systemTypes_;
     SequenceScheduler sequences_;
