@@ -25,29 +25,46 @@ void Populate(World& world) {
     world.Step(1.0 / 60);
 }
 
+// The world of the step and its peer: both walk this one, so that the peer calls the very same
+// components at the very same addresses as the step, not those of a world made like it.
+World& TenThousandObjects() {
+    static World* world = [] {
+        Time::Reset();
+        auto* made = new World;  // lives to the end of the process, as other benchmarks come and go
+        Populate(*made);
+        return made;
+    }();
+    return *world;
+}
+
 // The peer: a plain virtual-call loop over the very same heap components.
 void BM_FramePeerVirtualLoop(benchmark::State& state) {
-    Time::Reset();
-    World world;
-    Populate(world);
     std::vector<Component*> components;
-    for (Spinner* s : world.FindComponents<Spinner>()) components.push_back(s);
+    for (Spinner* s : TenThousandObjects().FindComponents<Spinner>()) components.push_back(s);
     for (auto _ : state)
         for (Component* c : components) c->Update();
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_FramePeerVirtualLoop);
 
-// One frame of 10,000 objects with one trivial component each, in a world of the engine alone
-// or with every system the game installs (physics, interface, layout).
-template <bool withSystems>
-void BM_FrameOfTenThousandObjects(benchmark::State& state) {
-    Time::Reset();
-    World world;
-    if (withSystems) WorldSetup::InstallSystems(world);
-    Populate(world);
+void StepFrames(benchmark::State& state, World& world) {
     for (auto _ : state) world.Step(1.0 / 60);
     state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+// One frame of 10,000 objects with one trivial component each, in the peer's world of the engine
+// alone, or in one with every system the game installs (physics, interface, layout).
+template <bool withSystems>
+void BM_FrameOfTenThousandObjects(benchmark::State& state) {
+    if constexpr (!withSystems) {
+        StepFrames(state, TenThousandObjects());
+    } else {
+        Time::Reset();
+        World world;
+        WorldSetup::InstallSystems(world);
+        Populate(world);
+        StepFrames(state, world);
+    }
 }
 BENCHMARK(BM_FrameOfTenThousandObjects<false>);
 BENCHMARK(BM_FrameOfTenThousandObjects<true>);

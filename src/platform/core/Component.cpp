@@ -5,6 +5,9 @@
 
 namespace whittle {
 
+// Out of line: seen empty, the compiler would test every updating component for it before the call.
+void Component::Update() {}
+
 Transform& Component::transform() const { return object_->transform(); }
 
 void Component::SetEnabled(bool enabled) { object_->world().ChangeEnabled(*this, enabled); }

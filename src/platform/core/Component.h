@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Sequence.h"
@@ -24,8 +27,9 @@ public:
     virtual void OnEnable() {}
     // Once, in step 2 of the first frame that begins with it enabled.
     virtual void Start() {}
-    // Every frame in step 5 while it is enabled and started, in Awake order.
-    virtual void Update() {}
+    // Every frame in step 5 while it is enabled and started, in Awake order; a type that keeps
+    // this empty one is left out (Make).
+    virtual void Update();
     // At once, inside the call that disables it, switches its object off or destroys it.
     virtual void OnDisable() {}
     // Once, when it or its object is destroyed (or its scene ends), if it was ever awoken.
@@ -60,6 +64,11 @@ public:
     template <class T>
     T* Get() const;
 
+    // Makes a component of type T, as Object::Add and the scene's types do. Step 5 leaves out one
+    // whose Update is still the empty one of this class; a component made any other way is called.
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args);
+
 private:
     friend class Object;
     friend class World;
@@ -69,7 +78,20 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool hasOwnUpdate_ = true;
 };
+
+// T's Update is the one it inherits from Component: the name finds Component's own member. Overloads
+// of Update make the name ambiguous, and such a type counts as having its own.
+template <class T>
+concept InheritsEmptyUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+
+template <class T, class... Args>
+std::unique_ptr<T> Component::Make(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->hasOwnUpdate_ = !InheritsEmptyUpdate<T>;
+    return component;
+}
 
 }  // namespace whittle
 

@@ -133,7 +133,7 @@ T* Object::GetInParent() const {
 
 template <class T, class... Args>
 T& Object::Add(Args&&... args) {
-    return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(AddComponent(Component::Make<T>(std::forward<Args>(args)...)));
 }
 
 }  // namespace whittle

@@ -4,6 +4,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+
 namespace whittle {
 
 Transform::~Transform() {
@@ -81,7 +84,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
-    ++parentChanges_;
+    object_->world().ActivityChanged();  // a parent decides whether an object is active
     Touch();
     if (!keepWorldPose) return;
     SetPosition(worldPos);

@@ -82,8 +82,6 @@ public:
     // The transforms changed after the change count was `since`, when they are a few and all still
     // here (main thread only): a reader then looks at those and their children, not at all.
     static bool ChangedSince(uint64_t since, std::vector<const Transform*>& changed);
-    // Rises whenever any transform moves to another parent (main thread only).
-    static uint64_t parentChanges() { return parentChanges_; }
 
 private:
     // Stamps come from one rising counter, so the newest change on a chain is its largest.
@@ -94,7 +92,6 @@ private:
     static constexpr uint64_t kLastChanged = 8;
     static inline uint64_t changeCount_ = 0;
     static inline const Transform* lastChanged_[kLastChanged] = {};  // by change count, null once gone
-    static inline uint64_t parentChanges_ = 0;
     uint64_t stamp_ = 0;
     Object* object_;
     vec3 localPosition_{0, 0, 0};

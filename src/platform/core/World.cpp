@@ -91,37 +91,36 @@ void World::StartComponents() {
 }
 
 void World::UpdateComponents() {
-    if (!UpdatingIsCurrent()) ListUpdating();
+    if (activityChanges_ != listedActivity_) ListUpdating();
     // The list holds while no update changes who updates; from a change on, each is checked.
-    size_t next = 0;
-    for (const Updating& u : updating_) {
-        if (!UpdatingIsCurrent()) break;
-        u.component->Update();
-        next = u.awakeIndex + 1;
-    }
-    if (!UpdatingIsCurrent()) UpdateFrom(next);
+    const uint64_t listed = listedActivity_;
+    const auto end = updating_.end();
+    auto next = updating_.begin();
+    while (next != end && activityChanges_ == listed) (*next++)->Update();
+    if (activityChanges_ == listed) return;
+    const size_t updated = next - updating_.begin();
+    UpdateFrom(updated == 0 ? 0 : updatingPlaces_[updated - 1] + 1);
 }
 
 void World::UpdateFrom(size_t awakeIndex) {
     for (size_t i = awakeIndex; i < awakeOrder_.size(); ++i) {
         Component* c = awakeOrder_[i];
-        if (c->alive() && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (Updates(*c)) c->Update();
     }
 }
 
 void World::ListUpdating() {
     updating_.clear();
+    updatingPlaces_.clear();
     for (size_t i = 0; i < awakeOrder_.size(); ++i) {
-        Component* c = awakeOrder_[i];
-        if (c->alive() && c->started_ && c->isActiveAndEnabled()) updating_.push_back({c, i});
+        if (!Updates(*awakeOrder_[i])) continue;
+        updating_.push_back(awakeOrder_[i]);
+        updatingPlaces_.push_back(i);
     }
     listedActivity_ = activityChanges_;
-    listedParents_ = Transform::parentChanges();
 }
 
-bool World::UpdatingIsCurrent() const {
-    return listedActivity_ == activityChanges_ && listedParents_ == Transform::parentChanges();
-}
+bool World::Updates(const Component& c) { return c.hasOwnUpdate_ && c.alive() && c.started_ && c.isActiveAndEnabled(); }
 
 void World::CallOnEnable(Component& c) {
     if (c.enabledCalled_) return;

@@ -79,6 +79,7 @@ public:
 private:
     friend class Object;
     friend class Component;
+    friend class Transform;
 
     // What Object::SetActive, Component::SetEnabled and Object::AddComponent ask of the world.
     void ChangeActive(Object& object, bool active);
@@ -95,9 +96,10 @@ private:
     // Frame updates by full checks, from one place of the Awake order to its end.
     void UpdateFrom(size_t awakeIndex);
     void ListUpdating();
-    bool UpdatingIsCurrent() const;
+    static bool Updates(const Component& c);
     void NoteAwoken(Component& c);
-    // Something that decides who updates changed: activity, enabled flags, starts, deaths.
+    // Something that decides who updates changed: activity, parents (Transform::SetParent tells),
+    // enabled flags, starts, deaths.
     void ActivityChanged() { ++activityChanges_; }
     void Wake(Object& root);
     void Sleep(Object& root);
@@ -108,16 +110,13 @@ private:
     mutable ComponentIndex index_;
     std::vector<Component*> awakeOrder_;
     std::vector<Component*> unstarted_;  // awoken and not started, in Awake order
-    // The components that update this frame, with their places in the Awake order; valid while
-    // nothing that decides who updates has changed since it was listed.
-    struct Updating {
-        Component* component;
-        size_t awakeIndex;
-    };
-    std::vector<Updating> updating_;
+    // The components that update this frame, in Awake order, and beside them their places in
+    // the Awake order; valid while no activity changed since they were listed. The places are
+    // apart so that the walk reads only the pointers, as a plain loop over components would.
+    std::vector<Component*> updating_;
+    std::vector<size_t> updatingPlaces_;
     uint64_t activityChanges_ = 0;
     uint64_t listedActivity_ = ~uint64_t(0);
-    uint64_t listedParents_ = ~uint64_t(0);
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<std::type_index> systemTypes_;
     SequenceScheduler sequences_;

@@ -137,7 +137,7 @@ TypeBuilder<T> Registry::Add(const std::string& name) {
     auto type = std::make_unique<ComponentType>();
     type->name = name;
     type->type = typeid(T);
-    if constexpr (!std::is_abstract_v<T>) type->create = [] { return std::make_unique<T>(); };
+    if constexpr (!std::is_abstract_v<T>) type->create = [] { return Component::Make<T>(); };
     type->isA = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     ComponentType& ref = *type;
     byType_[typeid(T)] = &ref;

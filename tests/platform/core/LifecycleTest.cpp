@@ -108,6 +108,37 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
     EXPECT_TRUE(Ref<Object>(o).alive());
 }
 
+// Starts like any component; its Update is Component's own, so step 5 leaves it out.
+class Quiet : public Component {
+public:
+    explicit Quiet(std::string tag) : tag_(std::move(tag)) {}
+    void Start() override { journal.push_back(tag_ + ".Start"); }
+
+private:
+    std::string tag_;
+};
+
+// Has no Update of its own, but its base has one.
+class HeirOfRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+TEST_F(Lifecycle, EveryUpdateOfItsOwnOrOfABaseIsCalledInAwakeOrderAmongThoseWithout) {
+    Object& first = Make("first");
+    first.Add<Recorder>("a");
+    first.Add<Quiet>("q");
+    first.Add<HeirOfRecorder>("heir");
+    Object& second = Make("second");
+    second.Add<Quiet>("q2");
+    second.AddComponent(std::make_unique<Recorder>("made elsewhere"));
+    second.Add<Recorder>("b");
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Calls{"a.Start", "q.Start", "heir.Start", "q2.Start", "made elsewhere.Start", "b.Start",
+                              "a.Update", "heir.Update", "made elsewhere.Update", "b.Update"}));
+}
+
 // Runs a step of its own inside its frame update, once.
 class Meddler : public Component {
 public:
@@ -161,6 +192,27 @@ TEST_F(Lifecycle, AChangeMadeByAnEarlierUpdateReachesTheLaterOnesInTheSameFrame)
         Destroy(spare);
         Step();
     }
+}
+
+// After a change in the middle of step 5 the rest of the frame goes on from the component after
+// the one that made it, each once and in Awake order, those without an Update still left out.
+TEST_F(Lifecycle, UpdatesAfterAChangeMidFrameGoOnFromTheNextInAwakeOrder) {
+    Make("first").Add<Recorder>("first");
+    Meddler& meddler = Make("meddler").Add<Meddler>();
+    Object& mixed = Make("mixed");
+    mixed.Add<Quiet>("quiet");
+    mixed.Add<Recorder>("mixed");
+    Recorder& last = Make("last").Add<Recorder>("last");
+    Step();
+    last.SetEnabled(false);
+    Step();
+    journal.clear();
+    meddler.meddle = [&] { last.SetEnabled(true); };
+    Step();
+    EXPECT_EQ(journal, (Calls{"first.Update", "meddler.Update", "last.OnEnable", "mixed.Update", "last.Update"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Calls{"first.Update", "meddler.Update", "mixed.Update", "last.Update"}));
 }
 
 }  // namespace
