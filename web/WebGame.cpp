@@ -71,6 +71,7 @@ bool WebGame::Start() {
         render_ = &world_->AddSystem<RenderSystem>(std::move(gl));
         undrawn_ = std::make_unique<NullRenderBackend>();
         stepsPerFrame_ = std::clamp(EM_ASM_INT({ return Module.whittleStepsPerFrame | 0; }), 1, kMostStepsPerFrame);
+        if (EM_ASM_INT({ return Module.whittleWatch ? 1 : 0; })) watch_ = std::make_unique<StepWatch>();
         // Step 1 reads the pointer: the page's script hook first, then the queued browser events.
         world_->SetInputFeed([this] {
             EM_ASM({ if (Module.whittleBeforeInput) Module.whittleBeforeInput($0); }, Time::time());
@@ -93,6 +94,7 @@ void WebGame::Frame() {
     const double step = *next;
     for (int i = 1; i < stepsPerFrame_; ++i) StepUndrawn(step);
     world_->Step(step);
+    Watch();
     ++frames_;
 }
 
@@ -106,6 +108,11 @@ void WebGame::StepUndrawn(double step) {
     world_->Step(step);
     stepMilliseconds_.push_back(emscripten_get_now() - start);
     undrawn_ = render_->SetBackend(std::move(undrawn_));
+    Watch();
+}
+
+void WebGame::Watch() {
+    if (watch_) watch_->Record();
 }
 
 }  // namespace whittle
