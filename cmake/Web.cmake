@@ -66,7 +66,7 @@ endif()
 set_target_properties(whittle PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WHITTLE_WEB_PAGE_DIR}")
 target_link_options(whittle PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web,worker -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count,_whittle_timed_steps,_whittle_timed_step,_whittle_button_rect,_whittle_level_part,_whittle_pointer_cancel]
+    -sEXPORTED_RUNTIME_METHODS=[FS,ccall] -sEXPORTED_FUNCTIONS=[_main,_whittle_game_time,_whittle_frame_count,_whittle_timed_steps,_whittle_timed_step,_whittle_button_rect,_whittle_level_part,_whittle_pointer_cancel,_whittle_watched_steps,_whittle_watched_step]
     -lidbfs.js
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     # The interface's faces, at the path the desktop reads them from.

@@ -75,6 +75,7 @@ bool WebGame::Start() {
         curtain_ = std::make_unique<LoadCurtain>(*world_, cover_.get(), [this] { return window_->Seconds(); });
         undrawn_ = std::make_unique<NullRenderBackend>();
         stepsPerFrame_ = std::clamp(EM_ASM_INT({ return Module.whittleStepsPerFrame | 0; }), 1, kMostStepsPerFrame);
+        if (EM_ASM_INT({ return Module.whittleWatch ? 1 : 0; })) watch_ = std::make_unique<StepWatch>();
         // Step 1 reads the pointer: the page's script hook first, then the queued browser events.
         world_->SetInputFeed([this] {
             EM_ASM({ if (Module.whittleBeforeInput) Module.whittleBeforeInput($0); }, Time::time());
@@ -103,7 +104,10 @@ void WebGame::Frame() {
     const double step = *next;
     for (int i = 1; i < stepsPerFrame_ && !world_->loadHeld(); ++i) StepUndrawn(step);
     const bool drawn = !world_->loadHeld();
-    if (drawn) world_->Step(step);
+    if (drawn) {
+        world_->Step(step);
+        Watch();
+    }
     curtain_->AfterStep(drawn);
     curtain_->DrawOver();
     ++frames_;
@@ -119,6 +123,11 @@ void WebGame::StepUndrawn(double step) {
     world_->Step(step);
     stepMilliseconds_.push_back(emscripten_get_now() - start);
     undrawn_ = render_->SetBackend(std::move(undrawn_));
+    Watch();
+}
+
+void WebGame::Watch() {
+    if (watch_) watch_->Record();
 }
 
 }  // namespace whittle

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "StepWatch.h"
 #include "platform/window/FramePacer.h"
 
 namespace whittle {
@@ -32,9 +33,12 @@ public:
     void CancelPress();
     // Milliseconds each undrawn step took (logic and physics only), for the page's figures.
     const std::vector<double>& stepMilliseconds() const { return stepMilliseconds_; }
+    // The steps watched for a page test, or null when the page did not ask (?watch=1).
+    const StepWatch* watch() const { return watch_.get(); }
 
 private:
     void StepUndrawn(double step);
+    void Watch();
 
     CommandLine options_;
     std::unique_ptr<GameWindow> window_;
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<LoadCurtain> curtain_;  // a scene switch behind a short fade; goes first
     int stepsPerFrame_ = 1;
     std::vector<double> stepMilliseconds_;
+    std::unique_ptr<StepWatch> watch_;
     FramePacer pacer_;
     long frames_ = 0;
 };

@@ -35,6 +35,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE long whittle_frame_count() { return whittle::Tim
 extern "C" EMSCRIPTEN_KEEPALIVE int whittle_timed_steps() { return static_cast<int>(Game()->stepMilliseconds().size()); }
 extern "C" EMSCRIPTEN_KEEPALIVE double whittle_timed_step(int i) { return Game()->stepMilliseconds().at(i); }
 
+// The steps watched on a page opened with ?watch=1 (none otherwise), and of step i its game time,
+// the knife's height, whether the pointer is held and its lift above the knife's press point
+// (part 0 to 3); -1 past the end.
+extern "C" EMSCRIPTEN_KEEPALIVE int whittle_watched_steps() {
+    const whittle::StepWatch* watch = Game() ? Game()->watch() : nullptr;
+    return watch ? static_cast<int>(watch->steps().size()) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double whittle_watched_step(int i, int part) {
+    if (i < 0 || i >= whittle_watched_steps() || part < 0 || part > 3) return -1;
+    const whittle::StepWatch::Step& step = Game()->watch()->steps()[static_cast<size_t>(i)];
+    const double parts[] = {step.time, step.knife, step.held ? 1.0 : 0.0, step.lift};
+    return parts[part];
+}
+
 // Where a button is drawn, for the page's tests: of the active button of that object name, its
 // left, bottom, width or height (part 0 to 3) in the canvas's drawing-buffer pixels (origin
 // bottom left); -1 when there is none.

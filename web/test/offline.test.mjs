@@ -32,12 +32,16 @@ function countTransfers(cdp) {
   return counted;
 }
 
-// What the service worker's own requests transferred since the last call, from its resource timing.
+// What the service worker's own requests transferred since the last call, from its resource timing:
+// in all, and for the files of the threaded build, which it also stores when that was built but
+// which a single-thread page never loaded, so that they come over the network once.
 async function workerTransfers(worker) {
   return worker.evaluate(() => {
     const entries = performance.getEntriesByType('resource');
     performance.clearResourceTimings();
-    return { bytes: entries.reduce((n, e) => n + e.transferSize, 0), requests: entries.length };
+    const threaded = entries.filter((e) => /\/whittle-threads\.[a-z.]+$/.test(new URL(e.name).pathname));
+    const sum = (list) => list.reduce((n, e) => n + e.transferSize, 0);
+    return { bytes: sum(entries), threadedBytes: sum(threaded), requests: entries.length };
   });
 }
 
@@ -73,7 +77,8 @@ test('the second load costs under 100 KB and a reload with the network cut plays
   const worker = await workerTarget.worker();
   const installed = await workerTransfers(worker);
   // What the worker stores comes from the browser's cache as "not modified", not a second download.
-  assert.ok(installed.bytes < 200 * 1024, `the worker's install transferred ${installed.bytes} bytes`);
+  const loadedAgain = installed.bytes - installed.threadedBytes;
+  assert.ok(loadedAgain < 200 * 1024, `the worker's install transferred ${loadedAgain} bytes of what the page loaded`);
   const firstBytes = first.bytes;
 
   const second = countTransfers(cdp);

@@ -95,9 +95,11 @@ export function buttonBox(page, name) {
 export const levelPart = (page) => page.evaluate(() => Module._whittle_level_part());
 
 // Each step reads the pointer at its game time, so the touches land on the frames they do headless.
-export function playWithTouches(page, events) {
-  return page.evaluate((events) => {
-    const canvas = Module.canvas;
+// With `after`, the events' times count from `after` seconds past the game time at which the page
+// takes them, so that none is already due however long the call took; it resolves to that start.
+export function playWithTouches(page, events, after = null) {
+  return page.evaluate((events, after) => {
+    const canvas = Module.canvas, from = after === null ? 0 : Module._whittle_game_time() + after;
     let next = 0, touch = null;
     const fire = (type, e) => {
       const box = canvas.getBoundingClientRect();
@@ -108,15 +110,23 @@ export function playWithTouches(page, events) {
                                                   bubbles: true, cancelable: true }));
     };
     Module.whittleBeforeInput = (time) => {
-      while (next < events.length && time >= events[next].t - 1e-6) {
+      while (next < events.length && time >= from + events[next].t - 1e-6) {
         const e = events[next++];
         if (e.down) fire('touchstart', e.down);
         else if (e.move) fire('touchmove', e.move);
         else fire('touchend', e.up);
       }
     };
-  }, events);
+    return from;
+  }, events, after);
 }
+
+// What the game kept of every step on a page opened with ?watch=1 (web/StepWatch.h).
+export const watchedSteps = (page) =>
+  page.evaluate(() => Array.from({ length: Module._whittle_watched_steps() }, (_, i) => {
+    const [time, knife, held, lift] = [0, 1, 2, 3].map((part) => Module._whittle_watched_step(i, part));
+    return { time, knife, held: held === 1, lift };
+  }));
 
 // The milliseconds of every step the page timed.
 export const timedSteps = (page) =>
