@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/LoadContext.h"
+
 namespace whittle {
 
 float AnimationCurve::Evaluate(float time) const {

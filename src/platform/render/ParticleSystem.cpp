@@ -13,6 +13,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/LoadContext.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneCheck.h"
 

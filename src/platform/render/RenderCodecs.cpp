@@ -12,6 +12,7 @@
 #include "platform/render/MeshGenerators.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/LoadContext.h"
 
 namespace whittle {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/render/Texture.h"
 #include "platform/scene/AssetCache.h"
+#include "platform/scene/LoadContext.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/UIEvent.h"
 

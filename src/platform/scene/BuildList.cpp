@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/LoadContext.h"
 
 namespace whittle {
 

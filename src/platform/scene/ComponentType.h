@@ -26,8 +26,10 @@ class ComponentType {
 public:
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Component>()> create;  // empty for abstract bases
-    std::function<bool(const Component&)> isA;
+    using Create = std::unique_ptr<Component> (*)();
+    using IsA = bool (*)(const Component&);
+    Create create = nullptr;  // null for abstract bases
+    IsA isA = nullptr;
     std::type_index base = typeid(void);
     std::vector<FieldInfo> ownFields;
     std::vector<std::pair<std::string, std::function<void(Component&)>>> ownOperations;

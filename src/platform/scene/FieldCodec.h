@@ -11,12 +11,13 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
-#include "platform/scene/LoadContext.h"
+#include "platform/scene/CopyMap.h"
 
 namespace whittle {
 
 using json = nlohmann::json;
 
+class LoadContext;
 class Texture;
 class UIEvent;
 
@@ -103,6 +104,8 @@ const std::string& RegisteredName();
 // The component "#id/Type" in `j` names, or null for a null reference.
 Component* ReadComponentReference(const json& j, const std::string& typeName, const LoadContext& ctx,
                                   const std::string& at);
+// A reference that names a component of another type than its field's.
+[[noreturn]] void FailNotA(const std::string& typeName, const LoadContext& ctx, const std::string& at);
 
 template <std::derived_from<Component> T>
 struct FieldCodec<Ref<T>> {
@@ -113,7 +116,7 @@ struct FieldCodec<Ref<T>> {
             return;
         }
         T* typed = dynamic_cast<T*>(c);
-        if (!typed) ctx.Fail(at, "the component is not a " + RegisteredName<T>());
+        if (!typed) FailNotA(RegisteredName<T>(), ctx, at);
         out = typed;
     }
     static void Copy(const Ref<T>& from, Ref<T>& to, const CopyMap& map) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/LoadContext.h"
 
 namespace whittle {
 
@@ -106,6 +107,10 @@ Component* ReadComponentReference(const json& j, const std::string& typeName, co
     if (j.is_null()) return nullptr;
     if (!j.is_string()) ctx.Expected(at, "a reference \"#id/" + typeName + "\"", j);
     return &ctx.ResolveComponent(at, j.get<std::string>(), typeName);
+}
+
+void FailNotA(const std::string& typeName, const LoadContext& ctx, const std::string& at) {
+    ctx.Fail(at, "the component is not a " + typeName);
 }
 
 size_t ReadArraySize(const json& j, const LoadContext& ctx, const std::string& at) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/scene/CopyMap.h"
 #include "platform/scene/SceneError.h"
 
 namespace whittle {
@@ -39,12 +40,6 @@ public:
     std::filesystem::path ResolveAsset(const std::string& pointer, const nlohmann::json& value) const;
 
     static std::string Describe(const nlohmann::json& value);
-};
-
-// While copying objects: where each original went, so references inside the copy stay inside it.
-struct CopyMap {
-    std::unordered_map<const Object*, Object*> objects;
-    std::unordered_map<const Component*, Component*> components;
 };
 
 }  // namespace whittle

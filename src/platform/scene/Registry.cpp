@@ -7,6 +7,19 @@ Registry& Registry::instance() {
     return registry;
 }
 
+ComponentType& Registry::Insert(const std::string& name, std::type_index type, ComponentType::Create create,
+                                ComponentType::IsA isA) {
+    auto entry = std::make_unique<ComponentType>();
+    entry->name = name;
+    entry->type = type;
+    entry->create = create;
+    entry->isA = isA;
+    ComponentType& ref = *entry;
+    byType_[type] = &ref;
+    byName_[name] = std::move(entry);
+    return ref;
+}
+
 const ComponentType* Registry::Find(const std::string& name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();

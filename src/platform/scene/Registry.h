@@ -36,6 +36,10 @@ public:
     const ComponentType* TypeOf(const Component& c) const { return Find(typeid(c)); }
 
 private:
+    // Out of line, so that a component's registration does not build the maps' code again.
+    ComponentType& Insert(const std::string& name, std::type_index type, ComponentType::Create create,
+                          ComponentType::IsA isA);
+
     std::map<std::string, std::unique_ptr<ComponentType>> byName_;
     std::map<std::type_index, ComponentType*> byType_;
 };
@@ -134,15 +138,10 @@ private:
 
 template <class T>
 TypeBuilder<T> Registry::Add(const std::string& name) {
-    auto type = std::make_unique<ComponentType>();
-    type->name = name;
-    type->type = typeid(T);
-    if constexpr (!std::is_abstract_v<T>) type->create = [] { return Component::Make<T>(); };
-    type->isA = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    ComponentType& ref = *type;
-    byType_[typeid(T)] = &ref;
-    byName_[name] = std::move(type);
-    return TypeBuilder<T>(ref);
+    ComponentType::Create create = nullptr;
+    if constexpr (!std::is_abstract_v<T>) create = [] { return std::unique_ptr<Component>(Component::Make<T>()); };
+    return TypeBuilder<T>(
+        Insert(name, typeid(T), create, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
 }
 
 template <class T>

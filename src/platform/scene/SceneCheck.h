@@ -1,11 +1,13 @@
 #pragma once
-#include <sstream>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
-#include "platform/scene/LoadContext.h"
-
 namespace whittle {
+
+class Component;
+class LoadContext;
 
 // What a component needs from its scene to run, checked once its scene is loaded, so a scene
 // that would fail mid-level is refused at load with its file and place instead. Unset
@@ -30,22 +32,24 @@ public:
     // services); null when there is none.
     template <class T>
     const T* Find() const {
-        if (!ctx_.findInScene) return nullptr;
-        const Component* c =
-            ctx_.findInScene(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
-        return dynamic_cast<const T*>(c);
+        return dynamic_cast<const T*>(
+            FindFirst(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
     }
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        ctx_.Fail(field.empty() ? at_ : at_ + "/" + field, problem);
-    }
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
 
 private:
+    // Out of line, so that a component's checks need neither the load context nor streams.
+    const Component* FindFirst(std::type_index key, bool (*test)(const Component&)) const;
+    // A number as a stream writes it.
     template <class T>
     static std::string Text(T value) {
-        std::ostringstream out;
-        out << value;
-        return out.str();
+        if constexpr (std::is_floating_point_v<T>) return Number(static_cast<double>(value));
+        else if constexpr (std::is_signed_v<T>) return Number(static_cast<long long>(value));
+        else return Number(static_cast<unsigned long long>(value));
     }
+    static std::string Number(double value);
+    static std::string Number(long long value);
+    static std::string Number(unsigned long long value);
 
     const LoadContext& ctx_;
     std::string at_;

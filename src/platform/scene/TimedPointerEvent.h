@@ -4,6 +4,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/LoadContext.h"
 
 namespace whittle {
 

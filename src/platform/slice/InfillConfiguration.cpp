@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/RenderCodecs.h"
+#include "platform/scene/LoadContext.h"
 
 namespace whittle {
 namespace {
