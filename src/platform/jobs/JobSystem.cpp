@@ -1,6 +1,7 @@
 #include "platform/jobs/JobSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,11 @@ constexpr Chunking kRangeKernels{6, 2048};
 std::mutex& PoolMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+std::atomic<int>& CoresOnLoan() {
+    static std::atomic<int> lent{0};
+    return lent;
 }
 
 std::unique_ptr<WorkerPool>& Pool() {
@@ -56,9 +62,11 @@ int CoreCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Workers besides the caller that a pass of `units` gets, by the cost rule.
+// Workers besides the caller that a pass of `units` gets, by the cost rule, from those whose
+// cores are not lent out.
 int HelpersFor(int64_t units, const WorkerPool& pool) {
-    const int64_t threads = std::clamp<int64_t>(units / kUnitsPerThread, 1, pool.workerCount() + 1);
+    const int workers = std::max(0, pool.workerCount() - CoresOnLoan().load(std::memory_order_relaxed));
+    const int64_t threads = std::clamp<int64_t>(units / kUnitsPerThread, 1, workers + 1);
     const int wanted = static_cast<int>(threads) - 1;
     const int woken = static_cast<int>(units / kWakeUnits);
     return std::min(wanted, pool.AwakeHelpers(wanted) + woken);
@@ -106,6 +114,14 @@ void JobSystem::SetThreadCount(int threads) {
     pool.reset();
     pool = std::make_unique<WorkerPool>(workers);
 }
+
+JobSystem::CoreLoan::CoreLoan() { CoresOnLoan().fetch_add(1, std::memory_order_relaxed); }
+
+void JobSystem::CoreLoan::End() {
+    if (std::exchange(held_, false)) CoresOnLoan().fetch_sub(1, std::memory_order_relaxed);
+}
+
+int JobSystem::CoresLent() { return CoresOnLoan().load(std::memory_order_relaxed); }
 
 void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel) {
     if (count <= 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <utility>
 
 #include "platform/jobs/RangeTask.h"
 
@@ -45,6 +46,24 @@ public:
 
     // Threads that take part in a run, the scheduling thread included; 1 inside a job.
     static int ThreadCount();
+
+    // Held for a thread of the process's own that works beside the frames (a large collider's
+    // tree being built): while it runs, passes take one worker fewer, so the frame's threads and
+    // it never share cores that are too few for them all, and no pass waits on a worker that
+    // lost its core to it. Taken before the thread starts, given back as its work ends.
+    class CoreLoan {
+    public:
+        CoreLoan();
+        ~CoreLoan() { End(); }
+        CoreLoan(CoreLoan&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+        CoreLoan& operator=(CoreLoan&&) = delete;
+        void End();
+
+    private:
+        bool held_ = true;
+    };
+    // Cores lent out now, by loans not yet ended.
+    static int CoresLent();
     // 1 runs everything on the scheduling thread; 0 or less means one per allowed CPU.
     static void SetThreadCount(int threads);
 
