@@ -24,6 +24,9 @@ struct Chunking {
 };
 constexpr Chunking kIndexJobs{8, 512};
 constexpr Chunking kRangeKernels{6, 2048};
+// Parts are long and few, one a claim; many parts (a mesh's runs of triangles) are claimed a
+// few at a time, or their claims would cost as much as their work.
+constexpr Chunking kParts{8, 1 << 20};
 
 std::mutex& PoolMutex() {
     static std::mutex mutex;
@@ -136,7 +139,7 @@ void JobSystem::RunParts(int count, int64_t units, const void* job, RangeTask::R
         run(job, 0, 1);
         return;
     }
-    Schedule(count, std::max<int64_t>(units, 0), 1, Chunks::OnePerIndex, job, run);
+    Schedule(count, std::max<int64_t>(units, 0), 1, Chunks::Parts, job, run);
 }
 
 void JobSystem::Schedule(int count, int64_t units, int batch, Chunks chunks, const void* job,
@@ -158,10 +161,10 @@ void JobSystem::Schedule(int count, int64_t units, int batch, Chunks chunks, con
     }
     const int threads = helpers + 1;
     const int wakeAhead = static_cast<int>(std::min<int64_t>(units / kWakeUnits, helpers));
-    const int chunkSize =
-        chunks == Chunks::OnePerIndex
-            ? 1
-            : ChunkSize(count, batch, threads, chunks == Chunks::RangeKernel ? kRangeKernels : kIndexJobs);
+    const Chunking chunking = chunks == Chunks::Parts         ? kParts
+                              : chunks == Chunks::RangeKernel ? kRangeKernels
+                                                              : kIndexJobs;
+    const int chunkSize = ChunkSize(count, batch, threads, chunking);
     pool.Run({run, job, count, chunkSize}, helpers, wakeAhead);
 }
 

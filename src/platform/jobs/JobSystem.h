@@ -36,8 +36,9 @@ public:
     }
 
     // Runs job.Execute(i) for every i in [0, count), each index a long share of its own (a stamp,
-    // a block of vertices), handed out one at a time. `units` is the whole pass's work in units
-    // of about a nanosecond, which the cost rule weighs in place of the index count.
+    // a block of vertices), handed out one at a time; many more parts than threads go out a few
+    // together. `units` is the whole pass's work in units of about a nanosecond, which the cost
+    // rule weighs in place of the index count.
     template <IndexJob Job>
     static void ParallelParts(int count, int64_t units, const Job& job) {
         const Job shared = job;
@@ -81,7 +82,7 @@ private:
     // `rangeKernel`: the record runs whole ranges in one loop, so its indices are cheap and even.
     static void RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel);
     static void RunParts(int count, int64_t units, const void* job, RangeTask::RangeFunction run);
-    enum class Chunks { IndexJob, RangeKernel, OnePerIndex };
+    enum class Chunks { IndexJob, RangeKernel, Parts };
     // Runs [0, count) with the threads the cost rule gives `units` of work; 0 runs it inline.
     static void Schedule(int count, int64_t units, int batch, Chunks chunks, const void* job,
                          RangeTask::RangeFunction run);
