@@ -148,7 +148,8 @@ int Paintable::Paint(std::span<const DecalProjection> projections, bool preview,
     texture();
     const Mesh* mesh = RefreshChunks();
     if (!mesh || projections.empty()) return 0;
-    if (scratch_.size() < projections.size()) scratch_.resize(projections.size());
+    std::vector<StampScratch>& scratch = SharedScratch();
+    if (scratch.size() < projections.size()) scratch.resize(projections.size());
     struct FindTexels {
         const Paintable* paintable;
         const DecalProjection* projections;
@@ -156,12 +157,12 @@ int Paintable::Paint(std::span<const DecalProjection> projections, bool preview,
         StampScratch* scratch;
         void Execute(int i) const { paintable->CollectTexels(projections[i], *mesh, scratch[i]); }
     };
-    const FindTexels find{this, projections.data(), mesh, scratch_.data()};
+    const FindTexels find{this, projections.data(), mesh, scratch.data()};
     if (projections.size() == 1) find.Execute(0);
     else JobSystem::ParallelParts(static_cast<int>(projections.size()), FindingUnits(projections, *mesh), find);
     const int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
     int changed = 0;
-    for (size_t i = 0; i < projections.size(); ++i) changed += ApplyStamp(scratch_[i].texels, preview, level);
+    for (size_t i = 0; i < projections.size(); ++i) changed += ApplyStamp(scratch[i].texels, preview, level);
     return changed;
 }
 
@@ -202,7 +203,8 @@ void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mes
     const vec3 lo = projection.region().min(), hi = projection.region().max();
     if (BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
     StartDecalSpace(mesh.vertices.size(), scratch);
-    if (scratch.slot.size() != changed_.size()) scratch.slot.assign(changed_.size(), 0);
+    // Every slot is left empty after a stamp, so a longer array serves a smaller texture too.
+    if (scratch.slot.size() < changed_.size()) scratch.slot.resize(changed_.size(), 0);
     const DecalSpace space{toDecal, lo, hi, mesh};
     for (const TriangleChunks::Group& group : chunks_.groups()) {
         if (BeyondRegion(group.bounds, toDecal, lo, hi)) continue;
@@ -237,13 +239,25 @@ size_t Paintable::PaintedSubMeshCount(const Mesh& mesh) const {
 
 // Vertices are carried into decal space when a triangle of a run that reaches the box first
 // needs them; the stamp number tells which ones this stamp has carried.
+// The arrays only grow: a vertex counts as carried only when its stamp number is this stamp's,
+// so what a stamp on another mesh left in them is never read.
 void Paintable::StartDecalSpace(size_t count, StampScratch& scratch) {
-    if (scratch.carried.size() != count || ++scratch.stampNumber == 0) {
-        scratch.decalSpace.resize(count);
-        scratch.outcodes.resize(count);
-        scratch.carried.assign(count, 0);
+    if (++scratch.stampNumber == 0) {
+        std::fill(scratch.carried.begin(), scratch.carried.end(), 0);
         scratch.stampNumber = 1;
     }
+    if (scratch.carried.size() < count) {
+        scratch.decalSpace.resize(count);
+        scratch.outcodes.resize(count);
+        scratch.carried.resize(count, 0);
+    }
+}
+
+// Shared by every Paintable (only the main thread paints): a piece made by a cut paints its
+// first stamps into arrays already there, not into megabytes fresh from the system.
+std::vector<Paintable::StampScratch>& Paintable::SharedScratch() {
+    static std::vector<StampScratch> scratch;
+    return scratch;
 }
 
 uint8_t Paintable::SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch) {

@@ -84,6 +84,8 @@ private:
     void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,
                     StampScratch& scratch) const;
     static void StartDecalSpace(size_t count, StampScratch& scratch);
+    // One per stamp found at the same time.
+    static std::vector<StampScratch>& SharedScratch();
     static uint8_t SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch);
     void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c,
                            StampScratch& scratch) const;
@@ -99,8 +101,7 @@ private:
     std::vector<uint8_t> changed_;   // per texel: painting has changed it
     std::vector<int16_t> priority_;  // per texel: the priority that painted it last
     int changedTexels_ = 0;
-    TriangleChunks chunks_;              // the painted triangles in runs, with their boxes
-    std::vector<StampScratch> scratch_;  // one per stamp found at the same time
+    TriangleChunks chunks_;  // the painted triangles in runs, with their boxes
 };
 
 }  // namespace whittle
