@@ -126,6 +126,8 @@ void JobSystem::CoreLoan::End() {
 
 int JobSystem::CoresLent() { return CoresOnLoan().load(std::memory_order_relaxed); }
 
+int JobSystem::FreeThreadCount() { return std::max(1, ThreadCount() - CoresLent()); }
+
 void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel) {
     if (count <= 0) return;
     batch = std::max(1, batch);

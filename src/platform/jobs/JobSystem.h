@@ -65,6 +65,8 @@ public:
     };
     // Cores lent out now, by loans not yet ended.
     static int CoresLent();
+    // Threads a pass may take now: ThreadCount() less the cores lent out, at least 1.
+    static int FreeThreadCount();
     // 1 runs everything on the scheduling thread; 0 or less means one per allowed CPU.
     static void SetThreadCount(int threads);
 

@@ -231,8 +231,10 @@ TEST_F(JobSystemTest, ACoreLentToAnotherThreadTakesItsWorkerOutOfThePasses) {
     }
     EXPECT_EQ(other.load(), 0);
     EXPECT_EQ(JobSystem::ThreadCount(), 2) << "the pool keeps its worker";
+    EXPECT_EQ(JobSystem::FreeThreadCount(), 1);
     moved.End();
     EXPECT_EQ(JobSystem::CoresLent(), 0);
+    EXPECT_EQ(JobSystem::FreeThreadCount(), 2);
     NativeArray<int> runs(1 << 18, Allocator::Persistent);
     JobSystem::ParallelFor(1 << 18, 1, CountIndices{runs});
     for (int i = 0; i < (1 << 18); i += 997) ASSERT_EQ(runs[i], 1) << i;
