@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/jobs/JobSystem.h"
@@ -186,8 +187,9 @@ protected:
 };
 
 TEST_F(PaintAgainstReference, CutRingsAndLinesOnATurnedPiecePaintTheReferenceBytes) {
-    for (int threads : {1, 0}) {
-        SCOPED_TRACE(threads == 1 ? "one thread" : "all threads");
+    // Two threads find five stamps with the last in two halves.
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads == 0 ? "all threads" : std::to_string(threads) + " threads");
         JobSystem::SetThreadCount(threads);
         for (float x : {-0.2f, -0.19f, 0.0f, 0.013f, 0.31f}) Ring(x);
         Stamp({-0.2f, 0, -4}, {0.013f, 0, -4}, Math::Euler(vec3(0, 0, 1)));
@@ -228,8 +230,9 @@ TEST_F(PaintAgainstReference, ShapesPrioritiesAndSoftStampsPaintTheReferenceByte
 TEST_F(PaintAgainstReference, BatchesOfRingsAndALinePaintTheBytesOfTheirStampsOneByOne) {
     constexpr float kPressure = 70;
     float last = -0.25f;
-    for (int threads : {1, 0}) {
-        SCOPED_TRACE(threads == 1 ? "one thread" : "all threads");
+    // Two threads find five stamps with the last in two halves.
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads == 0 ? "all threads" : std::to_string(threads) + " threads");
         JobSystem::SetThreadCount(threads);
         for (float x : {-0.2f, -0.05f, 0.013f, 0.2f}) {
             const DecalPainter::Stroke strokes[] = {
