@@ -1,6 +1,7 @@
 #include "platform/jobs/JobSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -23,10 +24,18 @@ struct Chunking {
 };
 constexpr Chunking kIndexJobs{8, 512};
 constexpr Chunking kRangeKernels{6, 2048};
+// Parts are long and few, one a claim; many parts (a mesh's runs of triangles) are claimed a
+// few at a time, or their claims would cost as much as their work.
+constexpr Chunking kParts{8, 1 << 20};
 
 std::mutex& PoolMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+std::atomic<int>& CoresOnLoan() {
+    static std::atomic<int> lent{0};
+    return lent;
 }
 
 std::unique_ptr<WorkerPool>& Pool() {
@@ -56,9 +65,11 @@ int CoreCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Workers besides the caller that a pass of `units` gets, by the cost rule.
+// Workers besides the caller that a pass of `units` gets, by the cost rule, from those whose
+// cores are not lent out.
 int HelpersFor(int64_t units, const WorkerPool& pool) {
-    const int64_t threads = std::clamp<int64_t>(units / kUnitsPerThread, 1, pool.workerCount() + 1);
+    const int workers = std::max(0, pool.workerCount() - CoresOnLoan().load(std::memory_order_relaxed));
+    const int64_t threads = std::clamp<int64_t>(units / kUnitsPerThread, 1, workers + 1);
     const int wanted = static_cast<int>(threads) - 1;
     const int woken = static_cast<int>(units / kWakeUnits);
     return std::min(wanted, pool.AwakeHelpers(wanted) + woken);
@@ -107,6 +118,16 @@ void JobSystem::SetThreadCount(int threads) {
     pool = std::make_unique<WorkerPool>(workers);
 }
 
+JobSystem::CoreLoan::CoreLoan() { CoresOnLoan().fetch_add(1, std::memory_order_relaxed); }
+
+void JobSystem::CoreLoan::End() {
+    if (std::exchange(held_, false)) CoresOnLoan().fetch_sub(1, std::memory_order_relaxed);
+}
+
+int JobSystem::CoresLent() { return CoresOnLoan().load(std::memory_order_relaxed); }
+
+int JobSystem::FreeThreadCount() { return std::max(1, ThreadCount() - CoresLent()); }
+
 void JobSystem::RunRanges(int count, int batch, const void* job, RangeTask::RangeFunction run, bool rangeKernel) {
     if (count <= 0) return;
     batch = std::max(1, batch);
@@ -120,7 +141,7 @@ void JobSystem::RunParts(int count, int64_t units, const void* job, RangeTask::R
         run(job, 0, 1);
         return;
     }
-    Schedule(count, std::max<int64_t>(units, 0), 1, Chunks::OnePerIndex, job, run);
+    Schedule(count, std::max<int64_t>(units, 0), 1, Chunks::Parts, job, run);
 }
 
 void JobSystem::Schedule(int count, int64_t units, int batch, Chunks chunks, const void* job,
@@ -142,10 +163,10 @@ void JobSystem::Schedule(int count, int64_t units, int batch, Chunks chunks, con
     }
     const int threads = helpers + 1;
     const int wakeAhead = static_cast<int>(std::min<int64_t>(units / kWakeUnits, helpers));
-    const int chunkSize =
-        chunks == Chunks::OnePerIndex
-            ? 1
-            : ChunkSize(count, batch, threads, chunks == Chunks::RangeKernel ? kRangeKernels : kIndexJobs);
+    const Chunking chunking = chunks == Chunks::Parts         ? kParts
+                              : chunks == Chunks::RangeKernel ? kRangeKernels
+                                                              : kIndexJobs;
+    const int chunkSize = ChunkSize(count, batch, threads, chunking);
     pool.Run({run, job, count, chunkSize}, helpers, wakeAhead);
 }
 

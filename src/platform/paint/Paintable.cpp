@@ -148,21 +148,51 @@ int Paintable::Paint(std::span<const DecalProjection> projections, bool preview,
     texture();
     const Mesh* mesh = RefreshChunks();
     if (!mesh || projections.empty()) return 0;
-    if (scratch_.size() < projections.size()) scratch_.resize(projections.size());
+    // Stamps that would leave threads idle at the end (five on two threads) are found in two
+    // halves each, the halves merged as one stamp finds them.
+    const int stamps = static_cast<int>(projections.size());
+    const int threads = JobSystem::FreeThreadCount();
+    const int halved = stamps > threads ? stamps % threads : 0;
+    const int whole = stamps - halved;
+    std::vector<StampScratch>& scratch = SharedScratch();
+    if (scratch.size() < static_cast<size_t>(whole + 2 * halved)) scratch.resize(whole + 2 * halved);
     struct FindTexels {
         const Paintable* paintable;
         const DecalProjection* projections;
         const Mesh* mesh;
         StampScratch* scratch;
-        void Execute(int i) const { paintable->CollectTexels(projections[i], *mesh, scratch[i]); }
+        int whole;
+        void Execute(int i) const {
+            if (i < whole) return paintable->CollectTexels(projections[i], *mesh, scratch[i], Half::All);
+            const int stamp = whole + (i - whole) / 2;
+            paintable->CollectTexels(projections[stamp], *mesh, scratch[i],
+                                     (i - whole) % 2 ? Half::Second : Half::First);
+        }
     };
-    const FindTexels find{this, projections.data(), mesh, scratch_.data()};
-    if (projections.size() == 1) find.Execute(0);
-    else JobSystem::ParallelParts(static_cast<int>(projections.size()), FindingUnits(projections, *mesh), find);
+    const FindTexels find{this, projections.data(), mesh, scratch.data(), whole};
+    if (stamps == 1) find.Execute(0);
+    else JobSystem::ParallelParts(whole + 2 * halved, FindingUnits(projections, *mesh), find);
     const int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
     int changed = 0;
-    for (size_t i = 0; i < projections.size(); ++i) changed += ApplyStamp(scratch_[i].texels, preview, level);
+    for (int i = 0; i < stamps; ++i) {
+        StampScratch& found = scratch[i < whole ? i : whole + 2 * (i - whole)];
+        if (i >= whole) MergeSecondHalf(projections[i], found, scratch[whole + 2 * (i - whole) + 1]);
+        changed += ApplyStamp(found.texels, preview, level);
+    }
     return changed;
+}
+
+// What the second half's triangles add to the first's, as Keep takes them after the first's.
+void Paintable::MergeSecondHalf(const DecalProjection& projection, StampScratch& first, const StampScratch& second) {
+    if (second.texels.empty()) return;
+    if (first.slot.size() < second.slot.size()) first.slot.resize(second.slot.size(), 0);
+    for (size_t k = 0; k < first.texels.size(); ++k) first.slot[first.texels[k].index] = static_cast<uint32_t>(k + 1);
+    const bool firstStands = projection.uniform();
+    for (const TexelPaint& t : second.texels) {
+        if (firstStands && first.slot[t.index] != 0) continue;
+        Keep(t.index, t.coverage, t.color, first);
+    }
+    for (const TexelPaint& t : first.texels) first.slot[t.index] = 0;
 }
 
 int64_t Paintable::FindingUnits(std::span<const DecalProjection> projections, const Mesh& mesh) const {
@@ -195,22 +225,29 @@ const Mesh* Paintable::RefreshChunks() {
     return chunks_.chunks().empty() ? nullptr : &mesh;
 }
 
-void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch) const {
+void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch,
+                              Half half) const {
     scratch.texels.clear();
     if (projection.empty()) return;
     const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
     const vec3 lo = projection.region().min(), hi = projection.region().max();
     if (BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
     StartDecalSpace(mesh.vertices.size(), scratch);
-    if (scratch.slot.size() != changed_.size()) scratch.slot.assign(changed_.size(), 0);
+    // Every slot is left empty after a stamp, so a longer array serves a smaller texture too.
+    if (scratch.slot.size() < changed_.size()) scratch.slot.resize(changed_.size(), 0);
     const DecalSpace space{toDecal, lo, hi, mesh};
+    std::vector<uint32_t>& reached = scratch.reached;
+    reached.clear();
     for (const TriangleChunks::Group& group : chunks_.groups()) {
         if (BeyondRegion(group.bounds, toDecal, lo, hi)) continue;
-        for (uint32_t k = group.begin; k < group.end; ++k) {
-            const TriangleChunks::Chunk& chunk = chunks_.chunks()[k];
-            if (!BeyondRegion(chunk.bounds, toDecal, lo, hi)) CollectRun(projection, chunk, space, scratch);
-        }
+        for (uint32_t k = group.begin; k < group.end; ++k)
+            if (!BeyondRegion(chunks_.chunks()[k].bounds, toDecal, lo, hi)) reached.push_back(k);
     }
+    // A half takes the first or the rest of the runs the stamp reaches, in their order.
+    const size_t middle = (reached.size() + 1) / 2;
+    const size_t begin = half == Half::Second ? middle : 0;
+    const size_t end = half == Half::First ? middle : reached.size();
+    for (size_t r = begin; r < end; ++r) CollectRun(projection, chunks_.chunks()[reached[r]], space, scratch);
     // Leave the slots empty for the next stamp.
     for (const TexelPaint& t : scratch.texels) scratch.slot[t.index] = 0;
 }
@@ -237,13 +274,25 @@ size_t Paintable::PaintedSubMeshCount(const Mesh& mesh) const {
 
 // Vertices are carried into decal space when a triangle of a run that reaches the box first
 // needs them; the stamp number tells which ones this stamp has carried.
+// The arrays only grow: a vertex counts as carried only when its stamp number is this stamp's,
+// so what a stamp on another mesh left in them is never read.
 void Paintable::StartDecalSpace(size_t count, StampScratch& scratch) {
-    if (scratch.carried.size() != count || ++scratch.stampNumber == 0) {
-        scratch.decalSpace.resize(count);
-        scratch.outcodes.resize(count);
-        scratch.carried.assign(count, 0);
+    if (++scratch.stampNumber == 0) {
+        std::fill(scratch.carried.begin(), scratch.carried.end(), 0);
         scratch.stampNumber = 1;
     }
+    if (scratch.carried.size() < count) {
+        scratch.decalSpace.resize(count);
+        scratch.outcodes.resize(count);
+        scratch.carried.resize(count, 0);
+    }
+}
+
+// Shared by every Paintable (only the main thread paints): a piece made by a cut paints its
+// first stamps into arrays already there, not into megabytes fresh from the system.
+std::vector<Paintable::StampScratch>& Paintable::SharedScratch() {
+    static std::vector<StampScratch> scratch;
+    return scratch;
 }
 
 uint8_t Paintable::SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch) {

@@ -43,7 +43,8 @@ public:
     // whose bytes changed (in the preview picture for a preview).
     int Paint(const DecalProjection& projection, bool preview, int priority);
     // Paints the stamps one after another, as many calls of Paint would; what each covers is
-    // found on the job system's threads, one stamp to a thread, so the texture ends the same.
+    // found on the job system's threads, one stamp to a thread (the last few in two halves when
+    // whole stamps would leave threads idle), so the texture ends the same.
     int Paint(std::span<const DecalProjection> projections, bool preview, int priority);
     // Texels whose colour painting has changed since the texture was made.
     int changedTexels() const { return changedTexels_; }
@@ -70,7 +71,10 @@ private:
         uint32_t stampNumber = 0;
         std::vector<TexelPaint> texels;  // what the stamp covers
         std::vector<uint32_t> slot;      // per texel: 1 + its place in texels, or 0
+        std::vector<uint32_t> reached;   // the runs the stamp reaches
     };
+    // Which of the runs a stamp reaches are searched: all, or the first or second half.
+    enum class Half { All, First, Second };
 
     void MakeTexture();
     bool TakesPaint(size_t subMesh) const {
@@ -80,10 +84,13 @@ private:
     void ShowOnMaterials(const std::shared_ptr<Texture>& shown);
     // The painted mesh with its runs refreshed, or null when it takes no paint.
     const Mesh* RefreshChunks();
-    void CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch) const;
+    void CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch, Half half) const;
+    static void MergeSecondHalf(const DecalProjection& projection, StampScratch& first, const StampScratch& second);
     void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,
                     StampScratch& scratch) const;
     static void StartDecalSpace(size_t count, StampScratch& scratch);
+    // One per stamp found at the same time.
+    static std::vector<StampScratch>& SharedScratch();
     static uint8_t SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch);
     void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c,
                            StampScratch& scratch) const;
@@ -99,8 +106,7 @@ private:
     std::vector<uint8_t> changed_;   // per texel: painting has changed it
     std::vector<int16_t> priority_;  // per texel: the priority that painted it last
     int changedTexels_ = 0;
-    TriangleChunks chunks_;              // the painted triangles in runs, with their boxes
-    std::vector<StampScratch> scratch_;  // one per stamp found at the same time
+    TriangleChunks chunks_;  // the painted triangles in runs, with their boxes
 };
 
 }  // namespace whittle

@@ -75,7 +75,8 @@ void Mesh::RecalculateNormals() {
     size_t triangles = 0;
     for (const auto& sub : subMeshes) triangles += sub.size() / 3;
     const int wanted = static_cast<int>(std::min<size_t>(triangles / kTrianglesPerNormalBlock, kMostNormalBlocks));
-    const int blocks = wanted < 2 ? 1 : std::min(wanted, JobSystem::ThreadCount());
+    // No more blocks than threads free to take them: each block walks every triangle.
+    const int blocks = wanted < 2 ? 1 : std::min(wanted, JobSystem::FreeThreadCount());
     const size_t blockSize = (vertices.size() + blocks - 1) / blocks;
     const VertexNormalBlocks job{&vertices, &subMeshes, sum.data(), normals.data(), std::max<size_t>(blockSize, 1)};
     JobSystem::ParallelParts(blocks, static_cast<int64_t>(triangles) * kNormalUnitsPerTriangle, job);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -211,6 +212,32 @@ TEST_F(JobSystemTest, LongPartsRunOnceEachInlineWhenLightAndSharedWhenHeavy) {
             }
         }
     }
+}
+
+TEST_F(JobSystemTest, ACoreLentToAnotherThreadTakesItsWorkerOutOfThePasses) {
+    // Two threads, one core of them lent: even heavy passes run on the caller alone, and the
+    // worker joins again once the loan ends; a moved loan is given back once.
+    JobSystem::SetThreadCount(2);
+    ASSERT_EQ(JobSystem::CoresLent(), 0);
+    std::optional<JobSystem::CoreLoan> loan(std::in_place);
+    JobSystem::CoreLoan moved = std::move(*loan);
+    loan.reset();
+    EXPECT_EQ(JobSystem::CoresLent(), 1);
+    std::atomic<int> other{0};
+    const OffCaller where{&other, std::this_thread::get_id()};
+    for (int round = 0; round < 20; ++round) {
+        JobSystem::ParallelParts(8, int64_t{1} << 24, where);
+        JobSystem::ParallelFor(1 << 18, 1, OffCallerRanges{where});
+    }
+    EXPECT_EQ(other.load(), 0);
+    EXPECT_EQ(JobSystem::ThreadCount(), 2) << "the pool keeps its worker";
+    EXPECT_EQ(JobSystem::FreeThreadCount(), 1);
+    moved.End();
+    EXPECT_EQ(JobSystem::CoresLent(), 0);
+    EXPECT_EQ(JobSystem::FreeThreadCount(), 2);
+    NativeArray<int> runs(1 << 18, Allocator::Persistent);
+    JobSystem::ParallelFor(1 << 18, 1, CountIndices{runs});
+    for (int i = 0; i < (1 << 18); i += 997) ASSERT_EQ(runs[i], 1) << i;
 }
 
 TEST_F(JobSystemTest, InsideAJobOneThreadTakesPart) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/jobs/JobSystem.h"
@@ -186,8 +187,9 @@ protected:
 };
 
 TEST_F(PaintAgainstReference, CutRingsAndLinesOnATurnedPiecePaintTheReferenceBytes) {
-    for (int threads : {1, 0}) {
-        SCOPED_TRACE(threads == 1 ? "one thread" : "all threads");
+    // Two threads find five stamps with the last in two halves.
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads == 0 ? "all threads" : std::to_string(threads) + " threads");
         JobSystem::SetThreadCount(threads);
         for (float x : {-0.2f, -0.19f, 0.0f, 0.013f, 0.31f}) Ring(x);
         Stamp({-0.2f, 0, -4}, {0.013f, 0, -4}, Math::Euler(vec3(0, 0, 1)));
@@ -228,8 +230,9 @@ TEST_F(PaintAgainstReference, ShapesPrioritiesAndSoftStampsPaintTheReferenceByte
 TEST_F(PaintAgainstReference, BatchesOfRingsAndALinePaintTheBytesOfTheirStampsOneByOne) {
     constexpr float kPressure = 70;
     float last = -0.25f;
-    for (int threads : {1, 0}) {
-        SCOPED_TRACE(threads == 1 ? "one thread" : "all threads");
+    // Two threads find five stamps with the last in two halves.
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads == 0 ? "all threads" : std::to_string(threads) + " threads");
         JobSystem::SetThreadCount(threads);
         for (float x : {-0.2f, -0.05f, 0.013f, 0.2f}) {
             const DecalPainter::Stroke strokes[] = {
@@ -249,6 +252,49 @@ TEST_F(PaintAgainstReference, BatchesOfRingsAndALinePaintTheBytesOfTheirStampsOn
         EXPECT_GT(PaintedTexels(), 1000) << "the stamps landed";
         EXPECT_EQ(DifferingTexels(), 0);
     }
+}
+
+// Pieces of other vertex counts and texture sizes take the same stamps in turn (the staying and
+// the cut-off piece of a parting cut, and then the staying piece grows): each paints its own
+// reference bytes, whatever the stamps before left in the arrays that finding shares.
+TEST_F(PaintAgainstReference, PiecesOfOtherSizesStampedInTurnEachPaintTheirReferenceBytes) {
+    constexpr int kOtherTexels = 384;
+    Object& o = Make("other piece");
+    o.transform().SetPosition({0.05f, 0.01f, 0});
+    auto otherMesh = std::make_shared<Mesh>(MeshGenerators::LatheBlank(0.25f, 1.0f, 60, 24));
+    o.Add<MeshFilter>().sharedMesh = otherMesh;
+    o.Add<MeshRenderer>().sharedMaterials = {std::make_shared<Material>()};
+    Paintable& other = o.Add<Paintable>();
+    other.textureWidth = other.textureHeight = kOtherTexels;
+    other.paintedSubMeshes = 1;
+    other.texture();
+    ReferencePainter otherReference{kOtherTexels, kOtherTexels, 1};
+    auto stampBoth = [&](const vec3& start, const vec3& end, const quat& rotation) {
+        Stamp(start, end, rotation, 0, 70);
+        otherReference.Paint(
+            DecalProjection(decal->shape.get(), decal->color, decal->size, decal->opacity * 0.7f, start, end, rotation),
+            *otherMesh, o.transform().localToWorldMatrix(), 0);
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 2) {
+            // The first piece takes a finer mesh, more vertices than either had.
+            *mesh = MeshGenerators::LatheBlank(0.28f, 1.4f, 400, 48);
+            mesh->MarkChanged();
+        }
+        const float x = -0.2f + 0.13f * frame;
+        stampBoth({x, 4, 0}, {x, 4, 0}, Math::FromTo(Math::Forward(), -Math::Up()));
+        stampBoth({x - 0.1f, 0, -4}, {x, 0, -4}, Math::Euler(vec3(0, 0, 1)));
+    }
+    EXPECT_GT(PaintedTexels(), 500) << "the stamps landed";
+    EXPECT_EQ(DifferingTexels(), 0);
+    const auto& ours = other.texture().pixels();
+    int differing = 0, painted = 0;
+    for (size_t i = 0; i < ours.size(); i += 4) {
+        differing += !std::equal(&ours[i], &ours[i] + 4, &otherReference.pixels()[i]);
+        painted += ours[i + 3] > 0;
+    }
+    EXPECT_GT(painted, 500) << "the stamps landed on the other piece";
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

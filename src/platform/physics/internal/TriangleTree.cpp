@@ -54,9 +54,11 @@ TriangleTree::Shape::Shape(btStridingMeshInterface* triangles, bool background)
     if (!background) return;
 #ifndef __EMSCRIPTEN__  // pages never build in the background (BuildsInBackground)
     // What btBvhTriangleMeshShape::buildOptimizedBvh does, from the bounds the base just found.
-    building_ = std::async(std::launch::async, [triangles, localMin = m_localAabbMin, localMax = m_localAabbMax] {
+    building_ = std::async(std::launch::async, [triangles, localMin = m_localAabbMin, localMax = m_localAabbMax,
+                                                loan = JobSystem::CoreLoan()]() mutable {
         auto bvh = std::make_unique<btOptimizedBvh>();
         bvh->build(triangles, true, localMin, localMax);
+        loan.End();
         return bvh;
     });
 #endif
