@@ -218,6 +218,7 @@ TEST_F(JobSystemTest, ACoreLentToAnotherThreadTakesItsWorkerOutOfThePasses) {
     // Two threads, one core of them lent: even heavy passes run on the caller alone, and the
     // worker joins again once the loan ends; a moved loan is given back once.
     JobSystem::SetThreadCount(2);
+    if (JobSystem::ThreadCount() < 2) GTEST_SKIP() << "a page without a worker pool has no core to lend";
     ASSERT_EQ(JobSystem::CoresLent(), 0);
     std::optional<JobSystem::CoreLoan> loan(std::in_place);
     JobSystem::CoreLoan moved = std::move(*loan);
