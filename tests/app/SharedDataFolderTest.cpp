@@ -28,10 +28,13 @@ TEST_F(WhittleBinary, ASecondGameOnTheSameDataFolderIsRefusedWithOneLine) {
     pid_t first = -1;
     ASSERT_EQ(posix_spawn(&first, argv[0], &quiet, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&quiet);
-    // The first game has its lock once it has stored the level it began.
-    for (int i = 0; i < 600 && !fs::exists(data() / "settings.json"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(fs::exists(data() / "settings.json"));
+    // The first game has its lock once it has stored the level it began. It writes "Level" 0 a
+    // moment before, when the key is missing, so a file that merely exists may still change.
+    const auto began = [&] {
+        return fs::exists(data() / "settings.json") && Lines("settings.json").find("\"Level\": 1") != std::string::npos;
+    };
+    for (int i = 0; i < 600 && !began(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(began()) << Lines("settings.json");
     const std::string settings = Lines("settings.json");
 
     EXPECT_EQ(Run("--headless --frames 2 --data-dir " + folder), 2);
