@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "Quantile.h"
 #include "platform/jobs/JobSystem.h"
 #include "platform/render/MeshGenerators.h"
 #include "turning/MeshDeformer.h"
@@ -77,6 +78,17 @@ void BrushArguments(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_BrushPass)->Apply(BrushArguments)->ArgNames({"brush", "vertices", "threads"})->UseRealTime();
 
+// One pass of the flat brush with a strip to cut, in microseconds.
+double TimedFlatPass(MeshDeformer& deformer, NativeArray<vec3>& vertices) {
+    MeshDeformer::fill = true;
+    MeshDeformer::fillPosition = vec3(4.5f, 0.9f, 0);
+    const auto start = std::chrono::steady_clock::now();
+    deformer.DeformVertices(vertices, whittle::mat4(1), whittle::mat4(1), vec3(0));
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(vertices.data());
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
 // The flat brush's pass on its own from 1k to 128k vertices; args: vertices, threads (0: all),
 // cold (1: one pass per 16.7 ms frame, the workers idle between; 0: passes back to back).
 // Compare threads 0 and 2 with threads 1 of the same size and temperature.
@@ -89,14 +101,8 @@ void BM_ShortPass(benchmark::State& state) {
     std::vector<double> times;
     for (auto _ : state) {
         if (cold) std::this_thread::sleep_for(std::chrono::microseconds(16700));
-        MeshDeformer::fill = true;
-        MeshDeformer::fillPosition = vec3(4.5f, 0.9f, 0);
-        const auto start = std::chrono::steady_clock::now();
-        deformer.DeformVertices(vertices, whittle::mat4(1), whittle::mat4(1), vec3(0));
-        const auto end = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(vertices.data());
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        times.push_back(TimedFlatPass(deformer, vertices));
+        state.SetIterationTime(times.back() * 1e-6);
     }
     // A shared machine preempts a few passes by milliseconds: the median and the 90th percentile
     // show the spread that the mean hides.
@@ -122,6 +128,63 @@ BENCHMARK(BM_ShortPass)
     ->ArgNames({"vertices", "threads", "cold"})
     ->UseManualTime()
     ->Iterations(120);
+
+// The cold pass of BM_ShortPass with all threads (or `threads`) against one, in turns of a few
+// frames each: a turn sets its thread count and then runs one pass a frame, idling 16.7 ms before
+// each, on the same vertices. A drift of the machine's load or clock, or where a run's arrays
+// happen to lie, so falls on both settings alike: separate runs of the two differ by more than
+// either pass costs. A turn's first frame is left out, being the first after the pool changed,
+// and which setting goes first swaps every pair of turns. threads 1 sets one thread against
+// itself: the spread of its ratios is what this machine's noise alone makes of the same pass.
+// args: vertices, threads (0: all).
+constexpr int kFramesPerTurn = 12;
+
+void BM_ShortPassInTurns(benchmark::State& state) {
+    const std::vector<vec3> mesh = LatheVertices(static_cast<int>(state.range(0)));
+    const int threads = static_cast<int>(state.range(1));
+    MeshDeformer deformer = LatheWith(0, static_cast<int>(mesh.size()));
+    NativeArray<vec3> vertices(mesh, Allocator::Persistent);
+    auto coldPass = [&] {
+        std::this_thread::sleep_for(std::chrono::microseconds(16700));
+        return TimedFlatPass(deformer, vertices);
+    };
+    // One turn of a setting: its passes go into `times`, and their median comes back.
+    auto turn = [&](int setting, std::vector<double>& times) {
+        JobSystem::SetThreadCount(setting);
+        coldPass();
+        std::vector<double> own;
+        for (int frame = 1; frame < kFramesPerTurn; ++frame) own.push_back(coldPass());
+        times.insert(times.end(), own.begin(), own.end());
+        return whittle::Quantile(own, 0.5);
+    };
+    JobSystem::SetThreadCount(1);
+    coldPass();  // the first pass cuts; the rest sweep the cut blank alike
+    std::vector<double> one, many, ratios;
+    for (auto _ : state) {
+        const bool oneFirst = ratios.size() % 2 == 0;
+        const double first = turn(oneFirst ? 1 : threads, oneFirst ? one : many);
+        const double second = turn(oneFirst ? threads : 1, oneFirst ? many : one);
+        ratios.push_back(oneFirst ? second / first : first / second);
+        state.SetIterationTime((first + second) * (kFramesPerTurn - 1) * 1e-6);
+    }
+    JobSystem::SetThreadCount(threads);
+    state.counters["threads"] = JobSystem::ThreadCount();
+    state.counters["one_p50_us"] = whittle::Quantile(one, 0.5);
+    state.counters["all_p50_us"] = whittle::Quantile(many, 0.5);
+    state.counters["one_p90_us"] = whittle::Quantile(one, 0.9);
+    state.counters["all_p90_us"] = whittle::Quantile(many, 0.9);
+    // All threads' time over one thread's: of the two medians, and the median over the pairs of
+    // turns of the ratio of their medians.
+    state.counters["ratio_p50"] = whittle::Quantile(many, 0.5) / whittle::Quantile(one, 0.5);
+    state.counters["turns_ratio_p50"] = whittle::Quantile(ratios, 0.5);
+    JobSystem::SetThreadCount(0);
+    MeshDeformer::ResetStatics();
+}
+BENCHMARK(BM_ShortPassInTurns)
+    ->ArgsProduct({{1 << 10, 2 << 10, 4 << 10, 8 << 10, 16 << 10, 32 << 10, 64 << 10}, {1, 2, 0}})
+    ->ArgNames({"vertices", "threads"})
+    ->UseManualTime()
+    ->Iterations(30);
 
 void TableCounters(benchmark::State& state, const whittle::NativeArray2D<int32_t>& table) {
     state.counters["rows"] = table.Rows();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -104,5 +105,33 @@ BENCHMARK(BM_HeldLatheFrame)
     ->ArgsProduct({{8000, 32000, 128000}, {1, 2, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What a core pair gives even work on data of its own, to read the held frame's scaling beside:
+// two equal parts, each reading its own 32k vectors (the blank's vertices) twelve times over,
+// normalising and summing them, on one thread and on two. args: threads.
+struct NormaliseParts {
+    const std::vector<vec3>* arrays;
+    float* sums;
+    void Execute(int part) const {
+        float sum = 0;
+        for (int round = 0; round < 12; ++round)
+            for (const vec3& v : arrays[part]) sum += glm::normalize(v + vec3(0.001f * round, 0, 0)).x;
+        sums[part] = sum;
+    }
+};
+
+void BM_PairCeiling(benchmark::State& state) {
+    JobSystem::SetThreadCount(static_cast<int>(state.range(0)));
+    const std::vector<vec3> arrays[2] = {std::vector<vec3>(32000, vec3(1, 2, 3)),
+                                         std::vector<vec3>(32000, vec3(3, 2, 1))};
+    float sums[2] = {};
+    for (auto _ : state) {
+        JobSystem::ParallelParts(2, int64_t{1} << 30, NormaliseParts{arrays, sums});
+        benchmark::DoNotOptimize(sums);
+    }
+    state.counters["threads"] = JobSystem::ThreadCount();
+    JobSystem::SetThreadCount(0);
+}
+BENCHMARK(BM_PairCeiling)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

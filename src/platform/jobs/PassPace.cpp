@@ -25,14 +25,15 @@ void PassPace::PassStarted(Clock::time_point now, int wakeAhead) {
         if (frame > 0 && (beat == 0 || frame < beat)) beat = frame;
     period_.store(beat, std::memory_order_relaxed);
     frameStart_.store(at, std::memory_order_relaxed);
-    wakeAhead_.store(wakeAhead, std::memory_order_relaxed);
+    if (wakeAhead_.load(std::memory_order_relaxed) != wakeAhead) wakeAhead_.store(wakeAhead, std::memory_order_relaxed);
 }
 
 void PassPace::PassEnded(Clock::time_point now) { lastEnd_.store(Ticks(now), std::memory_order_relaxed); }
 
 std::optional<PassPace::Clock::time_point> PassPace::NextFrameFor(int worker, Clock::time_point now) const {
+    if (worker >= wakeAhead_.load(std::memory_order_relaxed)) return std::nullopt;
     const int64_t period = period_.load(std::memory_order_relaxed);
-    if (worker >= wakeAhead_.load(std::memory_order_relaxed) || period <= 0) return std::nullopt;
+    if (period <= 0) return std::nullopt;
     const Clock::time_point due{Clock::duration(frameStart_.load(std::memory_order_relaxed) + period)};
     if (due <= now) return std::nullopt;
     return due;

@@ -30,9 +30,12 @@ private:
     std::array<int64_t, 4> frames_{};
     size_t nextFrame_ = 0;
     std::atomic<int64_t> lastEnd_{0};
-    std::atomic<int64_t> frameStart_{0};
+    // Sleeping workers read these. Each pass that runs inline writes the beat, so it lies apart
+    // from the count wanted ahead, which such passes leave as it is (0) and which is all a worker
+    // reads when none is wanted: its cache line then never moves between cores.
+    alignas(64) std::atomic<int64_t> frameStart_{0};
     std::atomic<int64_t> period_{0};
-    std::atomic<int> wakeAhead_{0};
+    alignas(64) std::atomic<int> wakeAhead_{0};
 };
 
 }  // namespace whittle

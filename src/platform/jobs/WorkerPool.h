@@ -78,7 +78,8 @@ private:
     std::atomic<int> helpers_{0};
     std::atomic<bool> stopping_{false};
 
-    PassPace pace_;
+    // Apart from the task's fields, which joining workers read: a pass run inline writes the pace.
+    alignas(64) PassPace pace_;
 
     std::mutex errorMutex_;
     std::exception_ptr error_;
