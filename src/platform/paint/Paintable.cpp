@@ -154,45 +154,49 @@ int Paintable::Paint(std::span<const DecalProjection> projections, bool preview,
     const int threads = JobSystem::FreeThreadCount();
     const int halved = stamps > threads ? stamps % threads : 0;
     const int whole = stamps - halved;
-    std::vector<StampScratch>& scratch = SharedScratch();
-    if (scratch.size() < static_cast<size_t>(whole + 2 * halved)) scratch.resize(whole + 2 * halved);
+    std::vector<std::vector<TexelPaint>>& found = FoundTexels();
+    if (found.size() < static_cast<size_t>(whole + 2 * halved)) found.resize(whole + 2 * halved);
     struct FindTexels {
         const Paintable* paintable;
         const DecalProjection* projections;
         const Mesh* mesh;
-        StampScratch* scratch;
+        std::vector<TexelPaint>* found;
         int whole;
         void Execute(int i) const {
-            if (i < whole) return paintable->CollectTexels(projections[i], *mesh, scratch[i], Half::All);
+            if (i < whole) return paintable->CollectTexels(projections[i], *mesh, found[i], Half::All);
             const int stamp = whole + (i - whole) / 2;
-            paintable->CollectTexels(projections[stamp], *mesh, scratch[i],
-                                     (i - whole) % 2 ? Half::Second : Half::First);
+            paintable->CollectTexels(projections[stamp], *mesh, found[i], (i - whole) % 2 ? Half::Second : Half::First);
         }
     };
-    const FindTexels find{this, projections.data(), mesh, scratch.data(), whole};
+    const FindTexels find{this, projections.data(), mesh, found.data(), whole};
     if (stamps == 1) find.Execute(0);
     else JobSystem::ParallelParts(whole + 2 * halved, FindingUnits(projections, *mesh), find);
     const int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
     int changed = 0;
     for (int i = 0; i < stamps; ++i) {
-        StampScratch& found = scratch[i < whole ? i : whole + 2 * (i - whole)];
-        if (i >= whole) MergeSecondHalf(projections[i], found, scratch[whole + 2 * (i - whole) + 1]);
-        changed += ApplyStamp(found.texels, preview, level);
+        std::vector<TexelPaint>& texels = found[i < whole ? i : whole + 2 * (i - whole)];
+        if (i >= whole) MergeSecondHalf(projections[i], texels, found[whole + 2 * (i - whole) + 1]);
+        changed += ApplyStamp(texels, preview, level);
     }
     return changed;
 }
 
 // What the second half's triangles add to the first's, as Keep takes them after the first's.
-void Paintable::MergeSecondHalf(const DecalProjection& projection, StampScratch& first, const StampScratch& second) {
-    if (second.texels.empty()) return;
-    if (first.slot.size() < second.slot.size()) first.slot.resize(second.slot.size(), 0);
-    for (size_t k = 0; k < first.texels.size(); ++k) first.slot[first.texels[k].index] = static_cast<uint32_t>(k + 1);
+void Paintable::MergeSecondHalf(const DecalProjection& projection, std::vector<TexelPaint>& first,
+                                const std::vector<TexelPaint>& second) const {
+    if (second.empty()) return;
+    StampScratch& scratch = ThreadScratch();
+    if (scratch.slot.size() < changed_.size()) scratch.slot.resize(changed_.size(), 0);
+    scratch.texels.swap(first);
+    for (size_t k = 0; k < scratch.texels.size(); ++k)
+        scratch.slot[scratch.texels[k].index] = static_cast<uint32_t>(k + 1);
     const bool firstStands = projection.uniform();
-    for (const TexelPaint& t : second.texels) {
-        if (firstStands && first.slot[t.index] != 0) continue;
-        Keep(t.index, t.coverage, t.color, first);
+    for (const TexelPaint& t : second) {
+        if (firstStands && scratch.slot[t.index] != 0) continue;
+        Keep(t.index, t.coverage, t.color, scratch);
     }
-    for (const TexelPaint& t : first.texels) first.slot[t.index] = 0;
+    for (const TexelPaint& t : scratch.texels) scratch.slot[t.index] = 0;
+    scratch.texels.swap(first);
 }
 
 int64_t Paintable::FindingUnits(std::span<const DecalProjection> projections, const Mesh& mesh) const {
@@ -225,10 +229,12 @@ const Mesh* Paintable::RefreshChunks() {
     return chunks_.chunks().empty() ? nullptr : &mesh;
 }
 
-void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch,
+void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mesh, std::vector<TexelPaint>& found,
                               Half half) const {
-    scratch.texels.clear();
+    found.clear();
     if (projection.empty()) return;
+    StampScratch& scratch = ThreadScratch();
+    scratch.texels.clear();
     const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
     const vec3 lo = projection.region().min(), hi = projection.region().max();
     if (BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
@@ -250,6 +256,7 @@ void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mes
     for (size_t r = begin; r < end; ++r) CollectRun(projection, chunks_.chunks()[reached[r]], space, scratch);
     // Leave the slots empty for the next stamp.
     for (const TexelPaint& t : scratch.texels) scratch.slot[t.index] = 0;
+    found.assign(scratch.texels.begin(), scratch.texels.end());
 }
 
 void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,
@@ -288,11 +295,19 @@ void Paintable::StartDecalSpace(size_t count, StampScratch& scratch) {
     }
 }
 
-// Shared by every Paintable (only the main thread paints): a piece made by a cut paints its
-// first stamps into arrays already there, not into megabytes fresh from the system.
-std::vector<Paintable::StampScratch>& Paintable::SharedScratch() {
-    static std::vector<StampScratch> scratch;
+// Each thread's, shared by every Paintable: a piece made by a cut paints its first stamps into
+// arrays already there, not into megabytes fresh from the system. A search scatters into these
+// arrays, so they stay with one thread and its core from frame to frame; handed from thread to
+// thread with the stamps, they cost a worker 1.6-1.8 times the time of the same stamp alone.
+Paintable::StampScratch& Paintable::ThreadScratch() {
+    thread_local StampScratch scratch;
     return scratch;
+}
+
+// One list per stamp, or half a stamp, found at the same time (only the main thread paints).
+std::vector<std::vector<Paintable::TexelPaint>>& Paintable::FoundTexels() {
+    static std::vector<std::vector<TexelPaint>> found;
+    return found;
 }
 
 uint8_t Paintable::SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch) {

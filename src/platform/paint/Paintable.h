@@ -63,7 +63,7 @@ private:
         const Mesh& mesh;
     };
 
-    // What finding one stamp's texels works in; stamps found at the same time each have their own.
+    // What a thread finding a stamp's texels works in; every thread has its own.
     struct StampScratch {
         std::vector<vec3> decalSpace;   // the mesh's vertices in decal space
         std::vector<uint8_t> outcodes;  // the sides of the box each vertex lies beyond
@@ -84,13 +84,16 @@ private:
     void ShowOnMaterials(const std::shared_ptr<Texture>& shown);
     // The painted mesh with its runs refreshed, or null when it takes no paint.
     const Mesh* RefreshChunks();
-    void CollectTexels(const DecalProjection& projection, const Mesh& mesh, StampScratch& scratch, Half half) const;
-    static void MergeSecondHalf(const DecalProjection& projection, StampScratch& first, const StampScratch& second);
+    // The texels the stamp (or the half) covers, into `found`.
+    void CollectTexels(const DecalProjection& projection, const Mesh& mesh, std::vector<TexelPaint>& found,
+                       Half half) const;
+    void MergeSecondHalf(const DecalProjection& projection, std::vector<TexelPaint>& first,
+                         const std::vector<TexelPaint>& second) const;
     void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,
                     StampScratch& scratch) const;
     static void StartDecalSpace(size_t count, StampScratch& scratch);
-    // One per stamp found at the same time.
-    static std::vector<StampScratch>& SharedScratch();
+    static StampScratch& ThreadScratch();
+    static std::vector<std::vector<TexelPaint>>& FoundTexels();
     static uint8_t SideOf(uint32_t vertex, const DecalSpace& space, StampScratch& scratch);
     void RasterizeTriangle(const DecalProjection& projection, const Mesh& mesh, uint32_t a, uint32_t b, uint32_t c,
                            StampScratch& scratch) const;
