@@ -169,13 +169,14 @@ void BM_ShortPassInTurns(benchmark::State& state) {
     }
     JobSystem::SetThreadCount(threads);
     state.counters["threads"] = JobSystem::ThreadCount();
-    state.counters["one_p50_us"] = whittle::Quantile(one, 0.5);
-    state.counters["all_p50_us"] = whittle::Quantile(many, 0.5);
+    const double oneMedian = whittle::Quantile(one, 0.5), manyMedian = whittle::Quantile(many, 0.5);
+    state.counters["one_p50_us"] = oneMedian;
+    state.counters["all_p50_us"] = manyMedian;
     state.counters["one_p90_us"] = whittle::Quantile(one, 0.9);
     state.counters["all_p90_us"] = whittle::Quantile(many, 0.9);
     // All threads' time over one thread's: of the two medians, and the median over the pairs of
     // turns of the ratio of their medians.
-    state.counters["ratio_p50"] = whittle::Quantile(many, 0.5) / whittle::Quantile(one, 0.5);
+    state.counters["ratio_p50"] = manyMedian / oneMedian;
     state.counters["turns_ratio_p50"] = whittle::Quantile(ratios, 0.5);
     JobSystem::SetThreadCount(0);
     MeshDeformer::ResetStatics();

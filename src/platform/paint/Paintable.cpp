@@ -148,6 +148,8 @@ int Paintable::Paint(std::span<const DecalProjection> projections, bool preview,
     texture();
     const Mesh* mesh = RefreshChunks();
     if (!mesh || projections.empty()) return 0;
+    const int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
+    if (projections.size() == 1) return ApplyStamp(CollectTexels(projections[0], *mesh, Half::All), preview, level);
     // Stamps that would leave threads idle at the end (five on two threads) are found in two
     // halves each, the halves merged as one stamp finds them.
     const int stamps = static_cast<int>(projections.size());
@@ -163,15 +165,17 @@ int Paintable::Paint(std::span<const DecalProjection> projections, bool preview,
         std::vector<TexelPaint>* found;
         int whole;
         void Execute(int i) const {
-            if (i < whole) return paintable->CollectTexels(projections[i], *mesh, found[i], Half::All);
+            if (i < whole) {
+                found[i] = paintable->CollectTexels(projections[i], *mesh, Half::All);
+                return;
+            }
             const int stamp = whole + (i - whole) / 2;
-            paintable->CollectTexels(projections[stamp], *mesh, found[i], (i - whole) % 2 ? Half::Second : Half::First);
+            found[i] =
+                paintable->CollectTexels(projections[stamp], *mesh, (i - whole) % 2 ? Half::Second : Half::First);
         }
     };
-    const FindTexels find{this, projections.data(), mesh, found.data(), whole};
-    if (stamps == 1) find.Execute(0);
-    else JobSystem::ParallelParts(whole + 2 * halved, FindingUnits(projections, *mesh), find);
-    const int16_t level = static_cast<int16_t>(std::clamp<int>(priority, kNeverPainted + 1, 32767));
+    JobSystem::ParallelParts(whole + 2 * halved, FindingUnits(projections, *mesh),
+                             FindTexels{this, projections.data(), mesh, found.data(), whole});
     int changed = 0;
     for (int i = 0; i < stamps; ++i) {
         std::vector<TexelPaint>& texels = found[i < whole ? i : whole + 2 * (i - whole)];
@@ -187,6 +191,7 @@ void Paintable::MergeSecondHalf(const DecalProjection& projection, std::vector<T
     if (second.empty()) return;
     StampScratch& scratch = ThreadScratch();
     if (scratch.slot.size() < changed_.size()) scratch.slot.resize(changed_.size(), 0);
+    // Keep adds to the scratch's list, so the first half's list is lent to it.
     scratch.texels.swap(first);
     for (size_t k = 0; k < scratch.texels.size(); ++k)
         scratch.slot[scratch.texels[k].index] = static_cast<uint32_t>(k + 1);
@@ -229,15 +234,14 @@ const Mesh* Paintable::RefreshChunks() {
     return chunks_.chunks().empty() ? nullptr : &mesh;
 }
 
-void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mesh, std::vector<TexelPaint>& found,
-                              Half half) const {
-    found.clear();
-    if (projection.empty()) return;
+const std::vector<Paintable::TexelPaint>& Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mesh,
+                                                                   Half half) const {
     StampScratch& scratch = ThreadScratch();
     scratch.texels.clear();
+    if (projection.empty()) return scratch.texels;
     const mat4 toDecal = projection.worldToDecal() * transform().localToWorldMatrix();
     const vec3 lo = projection.region().min(), hi = projection.region().max();
-    if (BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return;
+    if (BeyondRegion(chunks_.bounds(), toDecal, lo, hi)) return scratch.texels;
     StartDecalSpace(mesh.vertices.size(), scratch);
     // Every slot is left empty after a stamp, so a longer array serves a smaller texture too.
     if (scratch.slot.size() < changed_.size()) scratch.slot.resize(changed_.size(), 0);
@@ -256,7 +260,7 @@ void Paintable::CollectTexels(const DecalProjection& projection, const Mesh& mes
     for (size_t r = begin; r < end; ++r) CollectRun(projection, chunks_.chunks()[reached[r]], space, scratch);
     // Leave the slots empty for the next stamp.
     for (const TexelPaint& t : scratch.texels) scratch.slot[t.index] = 0;
-    found.assign(scratch.texels.begin(), scratch.texels.end());
+    return scratch.texels;
 }
 
 void Paintable::CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,

@@ -84,9 +84,8 @@ private:
     void ShowOnMaterials(const std::shared_ptr<Texture>& shown);
     // The painted mesh with its runs refreshed, or null when it takes no paint.
     const Mesh* RefreshChunks();
-    // The texels the stamp (or the half) covers, into `found`.
-    void CollectTexels(const DecalProjection& projection, const Mesh& mesh, std::vector<TexelPaint>& found,
-                       Half half) const;
+    // The texels the stamp (or the half) covers, in this thread's scratch until its next stamp.
+    const std::vector<TexelPaint>& CollectTexels(const DecalProjection& projection, const Mesh& mesh, Half half) const;
     void MergeSecondHalf(const DecalProjection& projection, std::vector<TexelPaint>& first,
                          const std::vector<TexelPaint>& second) const;
     void CollectRun(const DecalProjection& projection, const TriangleChunks::Chunk& run, const DecalSpace& space,
